@@ -1,0 +1,439 @@
+// The completion job on its own, without a window: against scripted replies
+// for what no real server does on request, and against real servers started
+// on loopback (nginx with and without TLS, lighttpd, Python's http.server).
+#include "job/completion_job.h"
+#include "tests/test_server.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace tailfetch {
+namespace {
+
+using testing::CuttingProxy;
+using testing::Nginx;
+using testing::ScriptedServer;
+using testing::waitUntil;
+
+QByteArray sample(int size, quint32 salt)
+{
+    QByteArray bytes(size, '\0');
+    quint32 state = salt;
+    for (int i = 0; i < size; ++i) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        bytes[i] = static_cast<char>(state >> 24);
+    }
+    return bytes;
+}
+
+struct Outcome {
+    bool ended = false;
+    bool ok = false;
+    QString status;
+    QString message;
+    QString refusal; // why start() refused
+    QStringList steps;
+    QStringList hosts;
+};
+
+class CompletionJobTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir_;
+
+    void SetUp() override { tuning_.retryWaitsMs = {20, 40, 60}; tuning_.silenceMs = 3000; }
+
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    void write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray read(const QString& name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    QStringList files() const { return QDir(dir_.path()).entryList(QDir::Files, QDir::Name); }
+
+    // "Adquirir a partir de arquivo" on `source`, in place or into `destination`.
+    JobRequest fromFile(const QString& url, const QString& source, const QString& destination = {}) const
+    {
+        JobRequest request;
+        request.url = url;
+        request.source = path(source);
+        request.startByte = QFileInfo(path(source)).size();
+        request.inPlace = destination.isEmpty();
+        request.destination = destination.isEmpty() ? QString() : path(destination);
+        return request;
+    }
+
+    Outcome run(const JobRequest& request)
+    {
+        Outcome outcome;
+        CompletionJob job(request, tuning_);
+        QObject::connect(&job, &CompletionJob::statusChanged, [&](const QString& s) { outcome.steps << s; });
+        QObject::connect(&job, &CompletionJob::hostChanged, [&](const QString& h) { outcome.hosts << h; });
+        QObject::connect(&job, &CompletionJob::finished, [&](bool ok, const QString& status, const QString& message) {
+            outcome.ended = true;
+            outcome.ok = ok;
+            outcome.status = status;
+            outcome.message = message;
+        });
+        outcome.refusal = job.start();
+        if (outcome.refusal.isEmpty()) {
+            EXPECT_TRUE(waitUntil([&] { return outcome.ended; }, 60000));
+        }
+        return outcome;
+    }
+
+    JobTuning tuning_;
+};
+
+// ---------------------------------------------------------------- scripted replies
+
+const QByteArray kHead = "HTTP/1.1 200 OK\r\nContent-Length: 10\r\nETag: \"v1\"\r\n\r\n";
+
+TEST_F(CompletionJobTest, AsksWithIfRangeAndDecodesAChunkedRange)
+{
+    ScriptedServer server({
+        {{kHead}},
+        {{"HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 4-9/10\r\nTransfer-Encoding: chunked\r\n\r\n",
+          "2\r\n45\r\n4;x=y\r\n6789\r\n", "0\r\n\r\n"}},
+    });
+    write("file.bin", "01234");
+    const Outcome outcome = run(fromFile(server.url("dir/file.bin"), "file.bin"));
+    EXPECT_TRUE(outcome.ok) << outcome.message.toStdString();
+    EXPECT_EQ(outcome.status, "Download terminado e unido");
+    EXPECT_EQ(read("file.bin"), "0123456789");
+    ASSERT_EQ(server.requests.size(), 2);
+    EXPECT_TRUE(server.requests[0].startsWith("HEAD /dir/file.bin HTTP/1.1\r\nHost: 127.0.0.1:"));
+    EXPECT_TRUE(server.requests[1].contains("\r\nRange: bytes=4-9\r\nIf-Range: \"v1\"\r\n"));
+}
+
+TEST_F(CompletionJobTest, AServerRefusingHeadIsAskedForItsFirstByte)
+{
+    ScriptedServer server({
+        {{"HTTP/1.1 405 Method Not Allowed\r\nContent-Length: 0\r\n\r\n"}},
+        {{"HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-0/10\r\nContent-Length: 1\r\n\r\n0"}},
+        {{"HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 4-9/10\r\nContent-Length: 6\r\n\r\n456789"}},
+    });
+    write("file.bin", "01234");
+    const Outcome outcome = run(fromFile(server.url("f"), "file.bin"));
+    EXPECT_TRUE(outcome.ok) << outcome.message.toStdString();
+    EXPECT_EQ(read("file.bin"), "0123456789");
+    ASSERT_EQ(server.requests.size(), 3);
+    EXPECT_TRUE(server.requests[1].startsWith("GET /f HTTP/1.1\r\n"));
+    EXPECT_TRUE(server.requests[1].contains("\r\nRange: bytes=0-0\r\n"));
+}
+
+TEST_F(CompletionJobTest, AFileReplacedOnTheServerIsNeverMixedIn)
+{
+    write("file.bin", "01234");
+    // The overlap byte differs: nothing is written.
+    {
+        ScriptedServer server({{{kHead}}, {{"HTTP/1.1 206 P\r\nContent-Range: bytes 4-9/10\r\n\r\nX56789"}}});
+        const Outcome outcome = run(fromFile(server.url("f"), "file.bin"));
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_EQ(outcome.status, "O arquivo no servidor mudou");
+        EXPECT_TRUE(outcome.message.contains("Nenhum arquivo foi alterado"));
+    }
+    // A whole new version in answer to If-Range.
+    {
+        ScriptedServer server(
+            {{{kHead}}, {{"HTTP/1.1 200 OK\r\nETag: \"v2\"\r\nContent-Length: 10\r\n\r\nabcdefghij"}}});
+        const Outcome outcome = run(fromFile(server.url("f"), "file.bin", "part.bin"));
+        EXPECT_EQ(outcome.status, "O arquivo no servidor mudou");
+    }
+    // The same version whole: the server takes no ranges.
+    {
+        ScriptedServer server(
+            {{{kHead}}, {{"HTTP/1.1 200 OK\r\nETag: \"v1\"\r\nContent-Length: 10\r\n\r\n0123456789"}}});
+        const Outcome outcome = run(fromFile(server.url("f"), "file.bin"));
+        EXPECT_EQ(outcome.status, "O servidor não aceita intervalos");
+    }
+    EXPECT_EQ(read("file.bin"), "01234");
+    EXPECT_EQ(files(), QStringList{"file.bin"});
+}
+
+TEST_F(CompletionJobTest, ABrokenConnectionIsResumedFromTheNewEnd)
+{
+    ScriptedServer server({
+        {{kHead}},
+        {{"HTTP/1.1 206 P\r\nContent-Range: bytes 4-9/10\r\nContent-Length: 6\r\n\r\n456"}},
+        {{"HTTP/1.1 206 P\r\nContent-Range: bytes 6-9/10\r\nContent-Length: 4\r\n\r\n6789"}},
+    });
+    write("file.bin", "01234");
+    const Outcome outcome = run(fromFile(server.url("f"), "file.bin"));
+    EXPECT_TRUE(outcome.ok) << outcome.message.toStdString();
+    EXPECT_EQ(read("file.bin"), "0123456789");
+    ASSERT_EQ(server.requests.size(), 3);
+    EXPECT_TRUE(server.requests[2].contains("\r\nRange: bytes=6-9\r\n"));
+    EXPECT_TRUE(outcome.steps.contains("Conexão encerrada antes do fim; nova tentativa em 1 s"));
+}
+
+TEST_F(CompletionJobTest, RetriesEndAndWhatArrivedStays)
+{
+    tuning_.retryWaitsMs = {10};
+    tuning_.silenceMs = 300;
+    // The second reply stalls after two bytes; the retry finds the server gone quiet.
+    ScriptedServer server({
+        {{kHead}},
+        {{"HTTP/1.1 206 P\r\nContent-Range: bytes 4-9/10\r\nContent-Length: 6\r\n\r\n45"}, false},
+        {{}, false},
+    });
+    write("file.bin", "01234");
+    const Outcome outcome = run(fromFile(server.url("f"), "file.bin", "part.bin"));
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.status, "Sem resposta do servidor");
+    EXPECT_TRUE(outcome.steps.contains("Sem resposta do servidor; nova tentativa em 1 s"));
+    EXPECT_TRUE(outcome.message.contains("mantidos")) << outcome.message.toStdString();
+    // The part starts with the source's last byte, ready for the join.
+    EXPECT_EQ(read("part.bin"), "45");
+    EXPECT_EQ(files(), (QStringList{"file.bin", "part.bin"}));
+}
+
+TEST_F(CompletionJobTest, AfterTheLastRetryTheMessageCountsWhatArrived)
+{
+    const ScriptedServer::Reply empty{{"HTTP/1.1 206 P\r\nContent-Range: bytes 4-9/10\r\nContent-Length: 6\r\n\r\n"}};
+    ScriptedServer server({{{kHead}}, empty, empty, empty, empty});
+    write("file.bin", "01234");
+    const Outcome outcome = run(fromFile(server.url("f"), "file.bin"));
+    EXPECT_EQ(outcome.status, "Conexão encerrada antes do fim");
+    EXPECT_TRUE(outcome.message.startsWith("A conexão terminou com 0 de 6 bytes recebidos.")) << outcome.message.toStdString();
+    EXPECT_EQ(server.requests.size(), 5);
+    EXPECT_EQ(read("file.bin"), "01234");
+}
+
+TEST_F(CompletionJobTest, LoginsAndAddressesAreSentAsBrowsersSendThem)
+{
+    ScriptedServer server({{{"HTTP/1.1 401 Unauthorized\r\nContent-Length: 0\r\n\r\n"}}});
+    write("file.bin", "01234");
+    JobRequest request =
+        fromFile(QStringLiteral("  http://user:p%40ss@127.0.0.1:%1/a b/ação.bin?q=é  ").arg(server.port()), "file.bin");
+    EXPECT_TRUE(run(request).refusal.contains("https")) << "a login over plain http needs the user's word";
+    EXPECT_TRUE(server.requests.isEmpty());
+
+    request.plainLoginAllowed = true;
+    const Outcome outcome = run(request);
+    EXPECT_EQ(outcome.status, "O servidor pede login");
+    ASSERT_EQ(server.requests.size(), 1);
+    EXPECT_TRUE(server.requests[0].startsWith("HEAD /a%20b/a%C3%A7%C3%A3o.bin?q=%C3%A9 HTTP/1.1\r\n"));
+    EXPECT_TRUE(server.requests[0].contains("\r\nAuthorization: Basic dXNlcjpwQHNz\r\n"));
+}
+
+TEST_F(CompletionJobTest, PlainHttpGoesThroughTheProxyOfTheEnvironment)
+{
+    ScriptedServer proxy({{{kHead}}, {{"HTTP/1.1 206 P\r\nContent-Range: bytes 4-9/10\r\n\r\n456789"}}});
+    const QByteArray saved = qgetenv("http_proxy");
+    qputenv("http_proxy", QStringLiteral("http://127.0.0.1:%1").arg(proxy.port()).toLatin1());
+    write("file.bin", "01234");
+    // The name is never looked up: only the proxy is reached.
+    const Outcome outcome = run(fromFile(QStringLiteral("http://files.tailfetch.invalid/f.bin"), "file.bin"));
+    if (saved.isEmpty())
+        qunsetenv("http_proxy");
+    else
+        qputenv("http_proxy", saved);
+    EXPECT_TRUE(outcome.ok) << outcome.message.toStdString();
+    ASSERT_EQ(proxy.requests.size(), 2);
+    EXPECT_TRUE(proxy.requests[0].startsWith("HEAD http://files.tailfetch.invalid/f.bin HTTP/1.1\r\n"
+                                             "Host: files.tailfetch.invalid\r\n"));
+    EXPECT_EQ(read("file.bin"), "0123456789");
+}
+
+TEST_F(CompletionJobTest, LeftoversOfAKilledRunGoAndTheDiskIsCheckedFirst)
+{
+    write("file.bin", "01234");
+    write("file.bin.tailfetch-482913", "old spool");
+    write("part.bin.tailfetch-part", "old part");
+    write("file.bin.tailfetch-notes", "not ours");
+    ScriptedServer server({{{"HTTP/1.1 200 OK\r\nContent-Length: 4000000000000000000\r\n\r\n"}}});
+    const Outcome outcome = run(fromFile(server.url("f"), "file.bin", "part.bin"));
+    EXPECT_EQ(outcome.status, "Espaço insuficiente");
+    EXPECT_EQ(files(), (QStringList{"file.bin", "file.bin.tailfetch-notes"}));
+    EXPECT_EQ(server.requests.size(), 1) << "nothing asked beyond the length";
+}
+
+TEST_F(CompletionJobTest, AnEmptyFileIsCompletedFromItsFirstByte)
+{
+    ScriptedServer server({{{kHead}}, {{"HTTP/1.1 206 P\r\nContent-Range: bytes 0-9/10\r\n\r\n0123456789"}}});
+    write("file.bin", "");
+    const Outcome outcome = run(fromFile(server.url("f"), "file.bin"));
+    EXPECT_TRUE(outcome.ok) << outcome.message.toStdString();
+    EXPECT_EQ(read("file.bin"), "0123456789");
+    EXPECT_TRUE(server.requests[1].contains("\r\nRange: bytes=0-9\r\n"));
+}
+
+// ---------------------------------------------------------------- real servers
+
+class RealServerTest : public CompletionJobTest {
+protected:
+    const QByteArray original_ = sample(3 << 20, 0x2545F491u);
+
+    void SetUp() override
+    {
+        CompletionJobTest::SetUp();
+        ASSERT_TRUE(certificates_.isValid());
+        const QString why = testing::makeTestAuthority(certificates_.path(), &authority_);
+        ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+        nginx_.enableTls(authority_.certificate, authority_.key);
+        const QString started = nginx_.start();
+        ASSERT_TRUE(started.isEmpty()) << started.toStdString();
+        nginx_.addFile(QStringLiteral("movie.bin"), original_);
+        tuning_.extraAuthorities = QSslCertificate::fromPath(authority_.authority);
+        ASSERT_EQ(tuning_.extraAuthorities.size(), 1);
+    }
+
+    QTemporaryDir certificates_;
+    testing::TestAuthority authority_;
+    Nginx nginx_;
+};
+
+TEST_F(RealServerTest, CompletesOverTlsWithTheTestAuthorityAndOnlyWithIt)
+{
+    write("movie.bin", original_.left(1'000'000));
+    const Outcome outcome = run(fromFile(nginx_.tlsUrl("movie.bin"), "movie.bin"));
+    EXPECT_TRUE(outcome.ok) << outcome.message.toStdString();
+    EXPECT_TRUE(read("movie.bin") == original_);
+
+    write("movie.bin", original_.left(1'000'000));
+    tuning_.extraAuthorities.clear();
+    const Outcome refused = run(fromFile(nginx_.tlsUrl("movie.bin"), "movie.bin"));
+    EXPECT_EQ(refused.status, "Certificado não aceito");
+    EXPECT_TRUE(read("movie.bin") == original_.left(1'000'000));
+}
+
+TEST_F(RealServerTest, FollowsRedirectsButNeverDownToPlainHttp)
+{
+    write("movie.bin", original_.left(2'000'000));
+    EXPECT_TRUE(run(fromFile(nginx_.url("moved/movie.bin"), "movie.bin")).ok);
+    EXPECT_TRUE(read("movie.bin") == original_);
+
+    write("movie.bin", original_.left(2'000'000));
+    const Outcome upgraded = run(fromFile(nginx_.url("tohttps/movie.bin"), "movie.bin"));
+    EXPECT_TRUE(upgraded.ok) << upgraded.message.toStdString();
+    EXPECT_TRUE(read("movie.bin") == original_);
+
+    write("movie.bin", original_.left(2'000'000));
+    EXPECT_EQ(run(fromFile(nginx_.tlsUrl("tohttp/movie.bin"), "movie.bin")).status,
+              "Redirecionamento para http recusado");
+    EXPECT_EQ(run(fromFile(nginx_.url("loop"), "movie.bin")).status, "Redirecionamentos demais");
+    EXPECT_TRUE(read("movie.bin") == original_.left(2'000'000));
+}
+
+TEST_F(RealServerTest, ACutConnectionResumesToAByteIdenticalFile)
+{
+    CuttingProxy proxy(nginx_.port(), 400'000, 2);
+    write("movie.bin", original_.left(1'000'000));
+    const Outcome outcome = run(fromFile(proxy.url("movie.bin"), "movie.bin"));
+    EXPECT_TRUE(outcome.ok) << outcome.message.toStdString();
+    EXPECT_EQ(proxy.cutsDone, 2);
+    EXPECT_TRUE(read("movie.bin") == original_);
+
+    // The same into a new file.
+    write("movie.bin", original_.left(1'000'000));
+    CuttingProxy again(nginx_.port(), 300'000, 1);
+    const Outcome part = run(fromFile(again.url("movie.bin"), "movie.bin", "rest.bin"));
+    EXPECT_TRUE(part.ok) << part.message.toStdString();
+    EXPECT_EQ(again.cutsDone, 1);
+    EXPECT_TRUE(read("rest.bin") == original_.mid(999'999));
+}
+
+TEST_F(RealServerTest, AFileReplacedBetweenRunsIsRefused)
+{
+    write("movie.bin", sample(1'000'000, 77));
+    const Outcome outcome = run(fromFile(nginx_.url("movie.bin"), "movie.bin"));
+    EXPECT_EQ(outcome.status, "O arquivo no servidor mudou");
+    EXPECT_TRUE(read("movie.bin") == sample(1'000'000, 77));
+}
+
+TEST(OtherServersTest, LighttpdCompletesInPlace)
+{
+    const QString lighttpd = QStandardPaths::findExecutable(QStringLiteral("lighttpd"), {"/usr/sbin"});
+    if (lighttpd.isEmpty())
+        GTEST_SKIP() << "lighttpd is not installed";
+    QTemporaryDir dir;
+    const QByteArray original = sample(500'000, 5);
+    QDir(dir.path()).mkpath(QStringLiteral("www"));
+    QFile served(dir.filePath(QStringLiteral("www/f.bin")));
+    ASSERT_TRUE(served.open(QIODevice::WriteOnly));
+    served.write(original);
+    served.close();
+    const quint16 port = testing::freePort();
+    QFile config(dir.filePath(QStringLiteral("lighttpd.conf")));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("server.document-root = \"%1/www\"\nserver.bind = \"127.0.0.1\"\n"
+                                "server.port = %2\nserver.errorlog = \"%1/error.log\"\n")
+                     .arg(dir.path())
+                     .arg(port)
+                     .toUtf8());
+    config.close();
+    testing::ServerProcess server;
+    const QString why = server.start(lighttpd, {"-D", "-f", config.fileName()}, port);
+    ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+
+    QFile local(dir.filePath(QStringLiteral("f.bin")));
+    ASSERT_TRUE(local.open(QIODevice::WriteOnly));
+    local.write(original.left(1234));
+    local.close();
+    JobRequest request;
+    request.url = QStringLiteral("http://127.0.0.1:%1/f.bin").arg(port);
+    request.source = local.fileName();
+    request.startByte = 1234;
+    request.inPlace = true;
+    CompletionJob job(request);
+    bool ended = false;
+    bool ok = false;
+    QObject::connect(&job, &CompletionJob::finished, [&](bool done, const QString&, const QString&) {
+        ended = true;
+        ok = done;
+    });
+    ASSERT_TRUE(job.start().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return ended; }));
+    EXPECT_TRUE(ok);
+    ASSERT_TRUE(local.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(local.readAll() == original);
+}
+
+TEST_F(CompletionJobTest, PythonsServerGivesWholeFilesAndRefusesRanges)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+        GTEST_SKIP() << "python3 is not installed";
+    QDir(dir_.path()).mkpath(QStringLiteral("www"));
+    write(QStringLiteral("www/f.bin"), sample(100'000, 9));
+    const quint16 port = testing::freePort();
+    testing::ServerProcess server;
+    const QString why = server.start(QStringLiteral("python3"),
+                                     {"-m", "http.server", "--bind", "127.0.0.1", "--directory", path("www"),
+                                      QString::number(port)},
+                                     port);
+    ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+    const QString url = QStringLiteral("http://127.0.0.1:%1/f.bin").arg(port);
+
+    JobRequest whole;
+    whole.url = url;
+    whole.destination = path("whole.bin");
+    const Outcome fetched = run(whole);
+    EXPECT_TRUE(fetched.ok) << fetched.message.toStdString();
+    EXPECT_TRUE(read("whole.bin") == sample(100'000, 9));
+
+    write("half.bin", sample(100'000, 9).left(50'000));
+    EXPECT_EQ(run(fromFile(url, "half.bin")).status, "O servidor não aceita intervalos");
+    EXPECT_TRUE(read("half.bin") == sample(100'000, 9).left(50'000));
+}
+
+} // namespace
+} // namespace tailfetch
