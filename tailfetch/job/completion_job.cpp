@@ -21,11 +21,17 @@ namespace {
 constexpr qint64 kReadChunk = 256 * 1024;
 const QString kNothingChanged = QStringLiteral("Nenhum arquivo foi alterado.");
 
-QString quoted(const QString& text) { return QStringLiteral("\"") + text + QStringLiteral("\""); }
+QString quoted(const QString& text)
+{
+    return QStringLiteral("\"") + text + QStringLiteral("\"");
+}
 
 // Counts in messages: zero is written as a digit, not as the empty text of
 // the grouped format.
-QString count(qint64 value) { return value == 0 ? QStringLiteral("0") : suite::groupedNumber(value); }
+QString count(qint64 value)
+{
+    return value == 0 ? QStringLiteral("0") : suite::groupedNumber(value);
+}
 
 QString latin(std::string_view text)
 {
@@ -46,9 +52,9 @@ std::optional<char> byteAt(QFile& file, qint64 offset)
 }
 
 const QString kChanged = QStringLiteral("O arquivo no servidor mudou");
-const QString kChangedMessage =
-    QStringLiteral("O arquivo no servidor não é o mesmo de onde veio este download: os bytes não seriam a "
-                   "continuação do arquivo.");
+const QString kChangedMessage = QStringLiteral(
+    "O arquivo no servidor não é o mesmo de onde veio este download: os bytes não seriam a "
+    "continuação do arquivo.");
 
 } // namespace
 
@@ -80,7 +86,8 @@ QString CompletionJob::partialName(const QString& destination)
 
 QNetworkProxy CompletionJob::proxyFor(const QUrl& url)
 {
-    const QList<QNetworkProxy> proxies = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url));
+    const QList<QNetworkProxy> proxies =
+        QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url));
     if (proxies.isEmpty() || proxies.first().type() == QNetworkProxy::DefaultProxy)
         return QNetworkProxy(QNetworkProxy::NoProxy);
     QNetworkProxy proxy = proxies.first();
@@ -97,7 +104,8 @@ QString CompletionJob::start()
 {
     address_ = WebAddress::fromText(request_.url);
     if (!address_)
-        return QStringLiteral("O endereço %1 não é um endereço http:// ou https:// válido.").arg(quoted(request_.url));
+        return QStringLiteral("O endereço %1 não é um endereço http:// ou https:// válido.")
+            .arg(quoted(request_.url));
     if (!address_->login.isEmpty() && !address_->secure && !request_.plainLoginAllowed)
         return QStringLiteral("O endereço traz um login, que só é enviado por https://.");
     removeLeftovers();
@@ -148,14 +156,17 @@ bool CompletionJob::openOutput(QString* why)
         outputName_ = request_.source;
         base_ = 0;
         output_.setFileName(outputName_);
-        if (!QFileInfo(outputName_).isFile() || !output_.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-            *why = QStringLiteral("Não é possível gravar em %1 (%2).").arg(quoted(outputName_), output_.errorString());
+        if (!QFileInfo(outputName_).isFile() ||
+            !output_.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+            *why = QStringLiteral("Não é possível gravar em %1 (%2).")
+                       .arg(quoted(outputName_), output_.errorString());
             return false;
         }
         return true;
     }
     if (QFileInfo(request_.destination).isDir()) {
-        *why = QStringLiteral("Não é possível gravar em %1 (é uma pasta).").arg(quoted(request_.destination));
+        *why = QStringLiteral("Não é possível gravar em %1 (é uma pasta).")
+                   .arg(quoted(request_.destination));
         return false;
     }
     // The finished part is renamed over the destination, which would get past
@@ -249,7 +260,8 @@ void CompletionJob::sendRequest()
         fields.emplace_back("Proxy-Authorization", "Basic " + proxyLogin_.toBase64().toStdString());
     const bool ranged = step_ == Step::Range;
     if (ranged) {
-        fields.emplace_back("Range", "bytes=" + std::to_string(from_) + "-" + std::to_string(remoteLength_ - 1));
+        fields.emplace_back("Range", "bytes=" + std::to_string(from_) + "-" +
+                                         std::to_string(remoteLength_ - 1));
         if (!validator_.isEmpty())
             fields.emplace_back("If-Range", validator_.toStdString());
     } else if (headRefused_) {
@@ -298,7 +310,8 @@ void CompletionJob::consume(const QByteArray& bytes)
 {
     const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (step_ == Step::Length)
-        parser_->feed(view, [](std::string_view) { return false; }); // the header is all this step needs
+        parser_->feed(view,
+                      [](std::string_view) { return false; }); // the header is all this step needs
     else
         parser_->feed(view, [this](std::string_view run) { return takeBody(run); });
     settle();
@@ -336,15 +349,18 @@ void CompletionJob::settle()
     }
     switch (parser_->failure()) {
     case ReplyParser::Failure::ClosedEarly:
-        return transportFailed(QStringLiteral("Conexão encerrada antes do fim"),
-                               step_ == Step::Range && replyChecked_
-                                   ? QStringLiteral("A conexão terminou com %1 de %2 bytes recebidos.")
-                                         .arg(count(received_), count(asked_))
-                                   : QStringLiteral("O servidor encerrou a conexão antes de responder."));
+        return transportFailed(
+            QStringLiteral("Conexão encerrada antes do fim"),
+            step_ == Step::Range && replyChecked_
+                ? QStringLiteral("A conexão terminou com %1 de %2 bytes recebidos.")
+                      .arg(count(received_), count(asked_))
+                : QStringLiteral("O servidor encerrou a conexão antes de responder."));
     case ReplyParser::Failure::UnknownCoding:
-        return fail(QStringLiteral("Resposta em codificação desconhecida"),
-                    QStringLiteral("O servidor enviou a resposta com Transfer-Encoding %1, que não é entendida.")
-                        .arg(quoted(latin(parser_->header().field("Transfer-Encoding").value_or("")))));
+        return fail(
+            QStringLiteral("Resposta em codificação desconhecida"),
+            QStringLiteral(
+                "O servidor enviou a resposta com Transfer-Encoding %1, que não é entendida.")
+                .arg(quoted(latin(parser_->header().field("Transfer-Encoding").value_or("")))));
     case ReplyParser::Failure::BadLength:
     case ReplyParser::Failure::BadChunk:
     case ReplyParser::Failure::BadHeader:
@@ -360,14 +376,17 @@ void CompletionJob::onSocketError()
     if (!running_ || !socket_)
         return;
     // Through a proxy for plain http, the host reached is the proxy.
-    const QString host = viaHttpProxy_ ? QStringLiteral("%1 (proxy)").arg(quoted(proxyHost_)) : quoted(address_->host);
+    const QString host = viaHttpProxy_ ? QStringLiteral("%1 (proxy)").arg(quoted(proxyHost_))
+                                       : quoted(address_->host);
     switch (socket_->error()) {
     case QAbstractSocket::RemoteHostClosedError:
         return; // the disconnected event tells whether the reply was whole
     case QAbstractSocket::HostNotFoundError:
-        return fail(QStringLiteral("Host não encontrado"), QStringLiteral("O host %1 não foi encontrado.").arg(host));
+        return fail(QStringLiteral("Host não encontrado"),
+                    QStringLiteral("O host %1 não foi encontrado.").arg(host));
     case QAbstractSocket::ConnectionRefusedError:
-        return fail(QStringLiteral("Conexão recusada"), QStringLiteral("O host %1 recusou a conexão.").arg(host));
+        return fail(QStringLiteral("Conexão recusada"),
+                    QStringLiteral("O host %1 recusou a conexão.").arg(host));
     case QAbstractSocket::SslHandshakeFailedError:
     case QAbstractSocket::SslInvalidUserDataError:
     case QAbstractSocket::SslInternalError:
@@ -377,18 +396,21 @@ void CompletionJob::onSocketError()
     case QAbstractSocket::SocketAccessError:
         // A proxy that forbids the tunnel answers the same to every retry.
         if (proxyHost_.isEmpty())
-            return fail(QStringLiteral("Erro de conexão"),
-                        QStringLiteral("A conexão com %1 falhou: %2.").arg(host, socket_->errorString()));
+            return fail(
+                QStringLiteral("Erro de conexão"),
+                QStringLiteral("A conexão com %1 falhou: %2.").arg(host, socket_->errorString()));
         [[fallthrough]];
     case QAbstractSocket::ProxyAuthenticationRequiredError:
     case QAbstractSocket::ProxyConnectionRefusedError:
     case QAbstractSocket::ProxyNotFoundError:
     case QAbstractSocket::ProxyProtocolError:
-        return fail(QStringLiteral("Erro no proxy"),
-                    QStringLiteral("O proxy não deu acesso a %1: %2.").arg(host, socket_->errorString()));
+        return fail(
+            QStringLiteral("Erro no proxy"),
+            QStringLiteral("O proxy não deu acesso a %1: %2.").arg(host, socket_->errorString()));
     default:
-        return transportFailed(QStringLiteral("Erro de conexão"),
-                               QStringLiteral("A conexão com %1 falhou: %2.").arg(host, socket_->errorString()));
+        return transportFailed(
+            QStringLiteral("Erro de conexão"),
+            QStringLiteral("A conexão com %1 falhou: %2.").arg(host, socket_->errorString()));
     }
 }
 
@@ -414,8 +436,9 @@ void CompletionJob::onSilence()
     if (!running_)
         return;
     const int seconds = tuning_.silenceMs / 1000;
-    transportFailed(QStringLiteral("Sem resposta do servidor"),
-                    QStringLiteral("O servidor ficou %1 segundos sem responder.").arg(std::max(seconds, 1)));
+    transportFailed(
+        QStringLiteral("Sem resposta do servidor"),
+        QStringLiteral("O servidor ficou %1 segundos sem responder.").arg(std::max(seconds, 1)));
 }
 
 // ---------------------------------------------------------------- the replies
@@ -436,9 +459,11 @@ void CompletionJob::lengthReplyArrived()
         return connectNow();
     }
     if (status == 401)
-        return fail(QStringLiteral("O servidor pede login"),
-                    QStringLiteral("O servidor pede um login (usuário e senha) para este arquivo; escreva-o no "
-                                   "endereço como https://usuário:senha@host/..."));
+        return fail(
+            QStringLiteral("O servidor pede login"),
+            QStringLiteral(
+                "O servidor pede um login (usuário e senha) para este arquivo; escreva-o no "
+                "endereço como https://usuário:senha@host/..."));
     std::optional<qint64> length;
     if (status == 200) {
         if (const auto text = header.field("Content-Length"))
@@ -455,8 +480,10 @@ void CompletionJob::lengthReplyArrived()
                         .arg(quoted(latin(parser_->firstLine()))));
     }
     if (!length)
-        return fail(QStringLiteral("Tamanho do arquivo desconhecido"),
-                    QStringLiteral("O servidor não informou um tamanho válido para o arquivo (Content-Length)."));
+        return fail(
+            QStringLiteral("Tamanho do arquivo desconhecido"),
+            QStringLiteral(
+                "O servidor não informou um tamanho válido para o arquivo (Content-Length)."));
     remoteLength_ = *length;
     validator_.clear();
     // A weak ETag may name another version with the same meaning; If-Range
@@ -507,8 +534,9 @@ bool CompletionJob::planRange()
         return false;
     }
     if (!output_.seek(have)) {
-        fail(QStringLiteral("Falha ao gravar"), QStringLiteral("Não é possível gravar em %1 (%2).")
-                                                    .arg(quoted(outputName_), output_.errorString()));
+        fail(QStringLiteral("Falha ao gravar"),
+             QStringLiteral("Não é possível gravar em %1 (%2).")
+                 .arg(quoted(outputName_), output_.errorString()));
         return false;
     }
     return true;
@@ -528,7 +556,8 @@ bool CompletionJob::acceptRangeHeader()
     }
     if (status == 401)
         return refuse(QStringLiteral("O servidor pede login"),
-                      QStringLiteral("O servidor pede um login (usuário e senha) para este arquivo."));
+                      QStringLiteral(
+                          "O servidor pede um login (usuário e senha) para este arquivo."));
     if (status == 200) {
         const auto length = header.field("Content-Length");
         if (from_ == 0 && (!length || ParseCount(*length) == remoteLength_))
@@ -537,11 +566,15 @@ bool CompletionJob::acceptRangeHeader()
         // sends the same version again, one whose file changed a new one.
         const auto tag = header.field("ETag");
         const auto date = header.field("Last-Modified");
-        const std::string_view now = tag && validator_.startsWith('"') ? *tag : date.value_or(std::string_view());
-        if (!validator_.isEmpty() && now != std::string_view(validator_.constData(), validator_.size()))
+        const std::string_view now =
+            tag && validator_.startsWith('"') ? *tag : date.value_or(std::string_view());
+        if (!validator_.isEmpty() &&
+            now != std::string_view(validator_.constData(), validator_.size()))
             return refuse(kChanged, kChangedMessage);
-        return refuse(QStringLiteral("O servidor não aceita intervalos"),
-                      QStringLiteral("O servidor ignorou o pedido de intervalo (Range) e enviaria o arquivo inteiro."));
+        return refuse(
+            QStringLiteral("O servidor não aceita intervalos"),
+            QStringLiteral(
+                "O servidor ignorou o pedido de intervalo (Range) e enviaria o arquivo inteiro."));
     }
     if (status != 206)
         return refuse(QStringLiteral("Erro do servidor: ") + statusWithoutVersion(),
@@ -555,9 +588,9 @@ bool CompletionJob::acceptRangeHeader()
         return refuse(QStringLiteral("Intervalo diferente do pedido"),
                       QStringLiteral("O servidor enviou outro trecho do arquivo que o pedido."));
     // After a redirect to another host the status names where the bytes come from.
-    emit statusChanged(QStringLiteral("Baixando arquivo - ") + suite::groupedNumber(remoteLength_ - from_)
-                       + QStringLiteral(" bytes")
-                       + (movedHost_ ? QStringLiteral(" de ") + address_->host : QString()));
+    emit statusChanged(QStringLiteral("Baixando arquivo - ") +
+                       suite::groupedNumber(remoteLength_ - from_) + QStringLiteral(" bytes") +
+                       (movedHost_ ? QStringLiteral(" de ") + address_->host : QString()));
     return true;
 }
 
@@ -613,17 +646,20 @@ void CompletionJob::bodyComplete()
 bool CompletionJob::followRedirect()
 {
     const auto location = parser_->header().field("Location");
-    const QUrl next = location ? address_->url.resolved(QUrl(latin(*location), QUrl::TolerantMode)) : QUrl();
+    const QUrl next =
+        location ? address_->url.resolved(QUrl(latin(*location), QUrl::TolerantMode)) : QUrl();
     auto nextAddress = WebAddress::fromUrl(next);
     if (!nextAddress) {
         fail(QStringLiteral("Redirecionamento inválido"),
-             QStringLiteral("O servidor redirecionou para %1, que não é um endereço http:// ou https://.")
+             QStringLiteral(
+                 "O servidor redirecionou para %1, que não é um endereço http:// ou https://.")
                  .arg(quoted(location ? latin(*location) : QString())));
         return false;
     }
     if (address_->secure && !nextAddress->secure) {
         fail(QStringLiteral("Redirecionamento para http recusado"),
-             QStringLiteral("O servidor redirecionou de https:// para %1, sem criptografia; o download parou.")
+             QStringLiteral(
+                 "O servidor redirecionou de https:// para %1, sem criptografia; o download parou.")
                  .arg(quoted(next.toDisplayString())));
         return false;
     }
@@ -633,7 +669,8 @@ bool CompletionJob::followRedirect()
         return false;
     }
     // The login goes to the host it was written for, and nowhere else.
-    if (nextAddress->login.isEmpty() && nextAddress->host == address_->host && nextAddress->port == address_->port)
+    if (nextAddress->login.isEmpty() && nextAddress->host == address_->host &&
+        nextAddress->port == address_->port)
         nextAddress->login = address_->login;
     if (!nextAddress->login.isEmpty() && !nextAddress->secure && !request_.plainLoginAllowed)
         nextAddress->login.clear();
@@ -652,7 +689,8 @@ void CompletionJob::transportFailed(const QString& status, const QString& messag
     dropConnection();
     if (retries_ < tuning_.retryWaitsMs.size()) {
         const int wait = tuning_.retryWaitsMs.at(retries_++);
-        emit statusChanged(QStringLiteral("%1; nova tentativa em %2 s").arg(status).arg((wait + 999) / 1000));
+        emit statusChanged(
+            QStringLiteral("%1; nova tentativa em %2 s").arg(status).arg((wait + 999) / 1000));
         retryTimer_->start(wait);
         return;
     }
@@ -681,11 +719,12 @@ void CompletionJob::succeed()
     std::error_code ec;
     moveOutputToDestination(ec);
     if (ec)
-        return emit finished(false, QStringLiteral("Falha ao gravar"),
-                             QStringLiteral("Não foi possível dar o nome %1 ao arquivo baixado (%2); ele ficou "
-                                            "em %3.")
-                                 .arg(quoted(request_.destination), QString::fromStdString(ec.message()),
-                                      quoted(outputName_)));
+        return emit finished(
+            false, QStringLiteral("Falha ao gravar"),
+            QStringLiteral("Não foi possível dar o nome %1 ao arquivo baixado (%2); ele ficou "
+                           "em %3.")
+                .arg(quoted(request_.destination), QString::fromStdString(ec.message()),
+                     quoted(outputName_)));
     emit finished(true, QStringLiteral("Download terminado"), {});
 }
 
@@ -695,7 +734,8 @@ void CompletionJob::moveOutputToDestination(std::error_code& ec)
     if (fileio::writeRefusal(suite::toPath(request_.destination)))
         ec = std::make_error_code(std::errc::permission_denied);
     else
-        std::filesystem::rename(suite::toPath(outputName_), suite::toPath(request_.destination), ec);
+        std::filesystem::rename(suite::toPath(outputName_), suite::toPath(request_.destination),
+                                ec);
 }
 
 // Bytes that arrived are kept: in place they already are where they belong;

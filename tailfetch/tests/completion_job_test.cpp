@@ -15,7 +15,10 @@
 #include <ostream>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 QT_END_NAMESPACE
 
 namespace tailfetch {
@@ -78,7 +81,11 @@ class CompletionJobTest : public ::testing::Test {
 protected:
     QTemporaryDir dir_;
 
-    void SetUp() override { tuning_.retryWaitsMs = {20, 40, 60}; tuning_.silenceMs = 3000; }
+    void SetUp() override
+    {
+        tuning_.retryWaitsMs = {20, 40, 60};
+        tuning_.silenceMs = 3000;
+    }
 
     QString path(const QString& name) const { return dir_.filePath(name); }
     void write(const QString& name, const QByteArray& bytes) const
@@ -95,7 +102,8 @@ protected:
     QStringList files() const { return QDir(dir_.path()).entryList(QDir::Files, QDir::Name); }
 
     // "Adquirir a partir de arquivo" on `source`, in place or into `destination`.
-    JobRequest fromFile(const QString& url, const QString& source, const QString& destination = {}) const
+    JobRequest fromFile(const QString& url, const QString& source,
+                        const QString& destination = {}) const
     {
         JobRequest request;
         request.url = url;
@@ -110,14 +118,17 @@ protected:
     {
         Outcome outcome;
         CompletionJob job(request, tuning_);
-        QObject::connect(&job, &CompletionJob::statusChanged, [&](const QString& s) { outcome.steps << s; });
-        QObject::connect(&job, &CompletionJob::hostChanged, [&](const QString& h) { outcome.hosts << h; });
-        QObject::connect(&job, &CompletionJob::finished, [&](bool ok, const QString& status, const QString& message) {
-            outcome.ended = true;
-            outcome.ok = ok;
-            outcome.status = status;
-            outcome.message = message;
-        });
+        QObject::connect(&job, &CompletionJob::statusChanged,
+                         [&](const QString& s) { outcome.steps << s; });
+        QObject::connect(&job, &CompletionJob::hostChanged,
+                         [&](const QString& h) { outcome.hosts << h; });
+        QObject::connect(&job, &CompletionJob::finished,
+                         [&](bool ok, const QString& status, const QString& message) {
+                             outcome.ended = true;
+                             outcome.ok = ok;
+                             outcome.status = status;
+                             outcome.message = message;
+                         });
         outcome.refusal = job.start();
         if (outcome.refusal.isEmpty()) {
             EXPECT_TRUE(waitUntil([&] { return outcome.ended; }, 60000));
@@ -136,7 +147,8 @@ TEST_F(CompletionJobTest, AsksWithIfRangeAndDecodesAChunkedRange)
 {
     ScriptedServer server({
         {{kHead}},
-        {{"HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 4-9/10\r\nTransfer-Encoding: chunked\r\n\r\n",
+        {{"HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 4-9/10\r\nTransfer-Encoding: "
+          "chunked\r\n\r\n",
           "2\r\n45\r\n4;x=y\r\n6789\r\n", "0\r\n\r\n"}},
     });
     write("file.bin", "01234");
@@ -153,8 +165,10 @@ TEST_F(CompletionJobTest, AServerRefusingHeadIsAskedForItsFirstByte)
 {
     ScriptedServer server({
         {{"HTTP/1.1 405 Method Not Allowed\r\nContent-Length: 0\r\n\r\n"}},
-        {{"HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-0/10\r\nContent-Length: 1\r\n\r\n0"}},
-        {{"HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 4-9/10\r\nContent-Length: 6\r\n\r\n456789"}},
+        {{"HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-0/10\r\nContent-Length: "
+          "1\r\n\r\n0"}},
+        {{"HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 4-9/10\r\nContent-Length: "
+          "6\r\n\r\n456789"}},
     });
     write("file.bin", "01234");
     const Outcome outcome = run(fromFile(server.url("f"), "file.bin"));
@@ -170,7 +184,8 @@ TEST_F(CompletionJobTest, AFileReplacedOnTheServerIsNeverMixedIn)
     write("file.bin", "01234");
     // The overlap byte differs: nothing is written.
     {
-        ScriptedServer server({{{kHead}}, {{"HTTP/1.1 206 P\r\nContent-Range: bytes 4-9/10\r\n\r\nX56789"}}});
+        ScriptedServer server(
+            {{{kHead}}, {{"HTTP/1.1 206 P\r\nContent-Range: bytes 4-9/10\r\n\r\nX56789"}}});
         const Outcome outcome = run(fromFile(server.url("f"), "file.bin"));
         EXPECT_FALSE(outcome.ok);
         EXPECT_EQ(outcome.status, "O arquivo no servidor mudou");
@@ -179,14 +194,16 @@ TEST_F(CompletionJobTest, AFileReplacedOnTheServerIsNeverMixedIn)
     // A whole new version in answer to If-Range.
     {
         ScriptedServer server(
-            {{{kHead}}, {{"HTTP/1.1 200 OK\r\nETag: \"v2\"\r\nContent-Length: 10\r\n\r\nabcdefghij"}}});
+            {{{kHead}},
+             {{"HTTP/1.1 200 OK\r\nETag: \"v2\"\r\nContent-Length: 10\r\n\r\nabcdefghij"}}});
         const Outcome outcome = run(fromFile(server.url("f"), "file.bin", "part.bin"));
         EXPECT_EQ(outcome.status, "O arquivo no servidor mudou");
     }
     // The same version whole: the server takes no ranges.
     {
         ScriptedServer server(
-            {{{kHead}}, {{"HTTP/1.1 200 OK\r\nETag: \"v1\"\r\nContent-Length: 10\r\n\r\n0123456789"}}});
+            {{{kHead}},
+             {{"HTTP/1.1 200 OK\r\nETag: \"v1\"\r\nContent-Length: 10\r\n\r\n0123456789"}}});
         const Outcome outcome = run(fromFile(server.url("f"), "file.bin"));
         EXPECT_EQ(outcome.status, "O servidor não aceita intervalos");
     }
@@ -228,7 +245,8 @@ TEST_F(CompletionJobTest, RetriesEndAndWhatArrivedStays)
     EXPECT_FALSE(outcome.ok);
     EXPECT_TRUE(outcome.steps.contains("Sem resposta do servidor; nova tentativa em 1 s"));
     ASSERT_EQ(server.requests.size(), 3);
-    EXPECT_TRUE(server.requests[2].contains("\r\nRange: bytes=5-9\r\n")) << "resumed from the new end";
+    EXPECT_TRUE(server.requests[2].contains("\r\nRange: bytes=5-9\r\n"))
+        << "resumed from the new end";
     EXPECT_EQ(outcome.status, "Conexão encerrada antes do fim");
     EXPECT_TRUE(outcome.message.contains("mantidos")) << outcome.message.toStdString();
     // The part starts with the source's last byte, ready for the join.
@@ -238,12 +256,14 @@ TEST_F(CompletionJobTest, RetriesEndAndWhatArrivedStays)
 
 TEST_F(CompletionJobTest, AfterTheLastRetryTheMessageCountsWhatArrived)
 {
-    const ScriptedServer::Reply empty{{"HTTP/1.1 206 P\r\nContent-Range: bytes 4-9/10\r\nContent-Length: 6\r\n\r\n"}};
+    const ScriptedServer::Reply empty{
+        {"HTTP/1.1 206 P\r\nContent-Range: bytes 4-9/10\r\nContent-Length: 6\r\n\r\n"}};
     ScriptedServer server({{{kHead}}, empty, empty, empty, empty});
     write("file.bin", "01234");
     const Outcome outcome = run(fromFile(server.url("f"), "file.bin"));
     EXPECT_EQ(outcome.status, "Conexão encerrada antes do fim");
-    EXPECT_TRUE(outcome.message.startsWith("A conexão terminou com 0 de 6 bytes recebidos.")) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.message.startsWith("A conexão terminou com 0 de 6 bytes recebidos."))
+        << outcome.message.toStdString();
     EXPECT_EQ(server.requests.size(), 5);
     EXPECT_EQ(read("file.bin"), "01234");
 }
@@ -252,31 +272,38 @@ TEST_F(CompletionJobTest, LoginsAndAddressesAreSentAsBrowsersSendThem)
 {
     ScriptedServer server({{{"HTTP/1.1 401 Unauthorized\r\nContent-Length: 0\r\n\r\n"}}});
     write("file.bin", "01234");
-    JobRequest request =
-        fromFile(QStringLiteral("  http://user:p%40ss@127.0.0.1:%1/a b/ação.bin?q=é  ").arg(server.port()), "file.bin");
-    EXPECT_TRUE(run(request).refusal.contains("https")) << "a login over plain http needs the user's word";
+    JobRequest request = fromFile(
+        QStringLiteral("  http://user:p%40ss@127.0.0.1:%1/a b/ação.bin?q=é  ").arg(server.port()),
+        "file.bin");
+    EXPECT_TRUE(run(request).refusal.contains("https"))
+        << "a login over plain http needs the user's word";
     EXPECT_TRUE(server.requests.isEmpty());
 
     request.plainLoginAllowed = true;
     const Outcome outcome = run(request);
     EXPECT_EQ(outcome.status, "O servidor pede login");
     ASSERT_EQ(server.requests.size(), 1);
-    EXPECT_TRUE(server.requests[0].startsWith("HEAD /a%20b/a%C3%A7%C3%A3o.bin?q=%C3%A9 HTTP/1.1\r\n"));
+    EXPECT_TRUE(
+        server.requests[0].startsWith("HEAD /a%20b/a%C3%A7%C3%A3o.bin?q=%C3%A9 HTTP/1.1\r\n"));
     EXPECT_TRUE(server.requests[0].contains("\r\nAuthorization: Basic dXNlcjpwQHNz\r\n"));
 }
 
 TEST_F(CompletionJobTest, PlainHttpGoesThroughTheProxyOfTheEnvironment)
 {
-    ScriptedServer proxy({{{kHead}}, {{"HTTP/1.1 206 P\r\nContent-Range: bytes 4-9/10\r\n\r\n456789"}}});
+    ScriptedServer proxy(
+        {{{kHead}}, {{"HTTP/1.1 206 P\r\nContent-Range: bytes 4-9/10\r\n\r\n456789"}}});
     const ScopedEnvironment exceptions("no_proxy", "");
-    const ScopedEnvironment plain("http_proxy", "http://127.0.0.1:" + QByteArray::number(proxy.port()));
+    const ScopedEnvironment plain("http_proxy",
+                                  "http://127.0.0.1:" + QByteArray::number(proxy.port()));
     write("file.bin", "01234");
     // The name is never looked up: only the proxy is reached.
-    const Outcome outcome = run(fromFile(QStringLiteral("http://files.tailfetch.invalid/f.bin"), "file.bin"));
+    const Outcome outcome =
+        run(fromFile(QStringLiteral("http://files.tailfetch.invalid/f.bin"), "file.bin"));
     EXPECT_TRUE(outcome.ok) << outcome.message.toStdString();
     ASSERT_EQ(proxy.requests.size(), 2);
-    EXPECT_TRUE(proxy.requests[0].startsWith("HEAD http://files.tailfetch.invalid/f.bin HTTP/1.1\r\n"
-                                             "Host: files.tailfetch.invalid\r\n"));
+    EXPECT_TRUE(
+        proxy.requests[0].startsWith("HEAD http://files.tailfetch.invalid/f.bin HTTP/1.1\r\n"
+                                     "Host: files.tailfetch.invalid\r\n"));
     EXPECT_EQ(read("file.bin"), "0123456789");
 }
 
@@ -284,9 +311,11 @@ TEST_F(CompletionJobTest, AProxyRefusingTheTunnelStopsTheJobWithNothingSentInCle
 {
     ScriptedServer proxy({{{"HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n"}}});
     const ScopedEnvironment exceptions("no_proxy", "");
-    const ScopedEnvironment secure("https_proxy", "http://127.0.0.1:" + QByteArray::number(proxy.port()));
+    const ScopedEnvironment secure("https_proxy",
+                                   "http://127.0.0.1:" + QByteArray::number(proxy.port()));
     write("file.bin", "01234");
-    const Outcome outcome = run(fromFile(QStringLiteral("https://files.tailfetch.invalid/f.bin"), "file.bin"));
+    const Outcome outcome =
+        run(fromFile(QStringLiteral("https://files.tailfetch.invalid/f.bin"), "file.bin"));
     EXPECT_EQ(outcome.status, "Erro no proxy");
     ASSERT_EQ(proxy.requests.size(), 1);
     EXPECT_TRUE(proxy.requests[0].startsWith("CONNECT files.tailfetch.invalid:443 HTTP/1.1\r\n"))
@@ -298,7 +327,8 @@ TEST_F(CompletionJobTest, AProxyWrittenWithoutAPortIsReachedOnThePortOfItsScheme
 {
     const ScopedEnvironment exceptions("no_proxy", "");
     const ScopedEnvironment plain("http_proxy", "http://127.0.0.1");
-    const QNetworkProxy proxy = CompletionJob::proxyFor(QUrl(QStringLiteral("http://files.tailfetch.invalid/f.bin")));
+    const QNetworkProxy proxy =
+        CompletionJob::proxyFor(QUrl(QStringLiteral("http://files.tailfetch.invalid/f.bin")));
     EXPECT_EQ(proxy.type(), QNetworkProxy::HttpProxy);
     EXPECT_EQ(proxy.hostName(), "127.0.0.1");
     EXPECT_EQ(proxy.port(), 80);
@@ -319,7 +349,8 @@ TEST_F(CompletionJobTest, LeftoversOfAKilledRunGoAndTheDiskIsCheckedFirst)
 
 TEST_F(CompletionJobTest, AnEmptyFileIsCompletedFromItsFirstByte)
 {
-    ScriptedServer server({{{kHead}}, {{"HTTP/1.1 206 P\r\nContent-Range: bytes 0-9/10\r\n\r\n0123456789"}}});
+    ScriptedServer server(
+        {{{kHead}}, {{"HTTP/1.1 206 P\r\nContent-Range: bytes 0-9/10\r\n\r\n0123456789"}}});
     write("file.bin", "");
     const Outcome outcome = run(fromFile(server.url("f"), "file.bin"));
     EXPECT_TRUE(outcome.ok) << outcome.message.toStdString();
@@ -415,17 +446,21 @@ TEST_F(RealServerTest, HttpsGoesThroughATunnelOfTheHttpsProxy)
     TunnelProxy tunnel(nginx_.tlsPort());
     const ScopedEnvironment exceptions("no_proxy", "");
     // Nothing listens at plain http's proxy: it is not the one for https.
-    const ScopedEnvironment plain("http_proxy", "http://127.0.0.1:" + QByteArray::number(testing::freePort()));
-    const ScopedEnvironment secure("https_proxy", "http://127.0.0.1:" + QByteArray::number(tunnel.port()));
+    const ScopedEnvironment plain("http_proxy",
+                                  "http://127.0.0.1:" + QByteArray::number(testing::freePort()));
+    const ScopedEnvironment secure("https_proxy",
+                                   "http://127.0.0.1:" + QByteArray::number(tunnel.port()));
     write("movie.bin", original_.left(1'000'000));
     // The name resolves nowhere, so only the tunnel can have reached the
     // server; the certificate is still checked against that name.
-    const QString url = QStringLiteral("https://files.tailfetch.invalid:%1/movie.bin").arg(nginx_.tlsPort());
+    const QString url =
+        QStringLiteral("https://files.tailfetch.invalid:%1/movie.bin").arg(nginx_.tlsPort());
     const Outcome outcome = run(fromFile(url, "movie.bin"));
     EXPECT_TRUE(outcome.ok) << outcome.message.toStdString();
     EXPECT_TRUE(read("movie.bin") == original_);
     ASSERT_EQ(tunnel.requests.size(), 2) << "one tunnel for the length, one for the range";
-    const QByteArray line = "CONNECT files.tailfetch.invalid:" + QByteArray::number(nginx_.tlsPort()) + " HTTP/1.1\r\n";
+    const QByteArray line =
+        "CONNECT files.tailfetch.invalid:" + QByteArray::number(nginx_.tlsPort()) + " HTTP/1.1\r\n";
     for (const QByteArray& request : tunnel.requests)
         EXPECT_TRUE(request.startsWith(line)) << request.toStdString();
 }
@@ -451,7 +486,8 @@ TEST_F(RealServerTest, HostsListedInNoProxyAreReachedDirectly)
 
 TEST(OtherServersTest, LighttpdCompletesInPlace)
 {
-    const QString lighttpd = QStandardPaths::findExecutable(QStringLiteral("lighttpd"), {"/usr/sbin"});
+    const QString lighttpd =
+        QStandardPaths::findExecutable(QStringLiteral("lighttpd"), {"/usr/sbin"});
     if (lighttpd.isEmpty())
         GTEST_SKIP() << "lighttpd is not installed";
     QTemporaryDir dir;
@@ -486,10 +522,11 @@ TEST(OtherServersTest, LighttpdCompletesInPlace)
     CompletionJob job(request);
     bool ended = false;
     bool ok = false;
-    QObject::connect(&job, &CompletionJob::finished, [&](bool done, const QString&, const QString&) {
-        ended = true;
-        ok = done;
-    });
+    QObject::connect(&job, &CompletionJob::finished,
+                     [&](bool done, const QString&, const QString&) {
+                         ended = true;
+                         ok = done;
+                     });
     ASSERT_TRUE(job.start().isEmpty());
     ASSERT_TRUE(waitUntil([&] { return ended; }));
     EXPECT_TRUE(ok);
@@ -506,8 +543,8 @@ TEST_F(CompletionJobTest, PythonsServerGivesWholeFilesAndRefusesRanges)
     const quint16 port = testing::freePort();
     testing::ServerProcess server;
     const QString why = server.start(QStringLiteral("python3"),
-                                     {"-m", "http.server", "--bind", "127.0.0.1", "--directory", path("www"),
-                                      QString::number(port)},
+                                     {"-m", "http.server", "--bind", "127.0.0.1", "--directory",
+                                      path("www"), QString::number(port)},
                                      port);
     ASSERT_TRUE(why.isEmpty()) << why.toStdString();
     const QString url = QStringLiteral("http://127.0.0.1:%1/f.bin").arg(port);
