@@ -1,10 +1,20 @@
 #include "job/completion_job.h"
 
+#include "core/connection_route.h"
+#include "core/output_file.h"
+#include "core/reply_policy.h"
+#include "job/file_digest.h"
+
 #include "common/core/file_io.h"
 #include "common/ui/text.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QThread>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QSslConfiguration>
@@ -12,6 +22,7 @@
 #include <QStorageInfo>
 #include <QTimer>
 
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -38,17 +49,9 @@ QString latin(std::string_view text)
     return suite::fromCp1252(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-bool isRedirect(int status)
+QByteArray bytes(std::string_view text)
 {
-    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-}
-
-std::optional<char> byteAt(QFile& file, qint64 offset)
-{
-    char byte = 0;
-    if (!file.seek(offset) || file.read(&byte, 1) != 1)
-        return std::nullopt;
-    return byte;
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 const QString kChanged = QStringLiteral("O arquivo no servidor mudou");
@@ -77,11 +80,24 @@ CompletionJob::~CompletionJob()
 {
     if (running_)
         stop();
+    if (hashThread_) {
+        hashCancel_->store(true);
+        hashThread_->wait();
+    }
 }
 
 QString CompletionJob::partialName(const QString& destination)
 {
+    // As CollectingName has it.
     return destination + QStringLiteral(".tailfetch-part");
+}
+
+qint64 CompletionJob::fileHave() const
+{
+    if (remoteLength_ < 0)
+        return -1;
+    const qint64 collected = output_.isOpen() ? base_ + output_.size() : 0;
+    return std::min(std::max(collected, sourceLength_), remoteLength_);
 }
 
 QNetworkProxy CompletionJob::proxyFor(const QUrl& url)
@@ -93,11 +109,17 @@ QNetworkProxy CompletionJob::proxyFor(const QUrl& url)
     QNetworkProxy proxy = proxies.first();
     // A proxy written without a port ("http://proxy.example") comes back with
     // port 0, where nothing answers; it means the port of its scheme.
-    if (proxy.port() == 0 && proxy.type() == QNetworkProxy::HttpProxy)
-        proxy.setPort(80);
-    else if (proxy.port() == 0 && proxy.type() == QNetworkProxy::Socks5Proxy)
-        proxy.setPort(1080);
+    proxy.setPort(ProxyPortOr(proxyKind(proxy), proxy.port()));
     return proxy;
+}
+
+ProxyKind CompletionJob::proxyKind(const QNetworkProxy& proxy)
+{
+    switch (proxy.type()) {
+    case QNetworkProxy::HttpProxy: return ProxyKind::Http;
+    case QNetworkProxy::Socks5Proxy: return ProxyKind::Socks;
+    default: return ProxyKind::None;
+    }
 }
 
 QString CompletionJob::start()
@@ -108,6 +130,15 @@ QString CompletionJob::start()
             .arg(quoted(request_.url));
     if (!address_->login.isEmpty() && !address_->secure && !request_.plainLoginAllowed)
         return QStringLiteral("O endereço traz um login, que só é enviado por https://.");
+    if (!request_.checksum.trimmed().isEmpty()) {
+        expected_ = ParseTypedDigest(request_.checksum.toStdString());
+        if (!expected_)
+            return QStringLiteral(
+                       "A soma %1 não é um MD5, SHA-1 ou SHA-256 em hexadecimal (32, 40 ou 64 "
+                       "dígitos).")
+                .arg(quoted(request_.checksum.trimmed()));
+        expectedFrom_ = QStringLiteral(" digitado");
+    }
     removeLeftovers();
     QString why;
     if (!openOutput(&why))
@@ -121,6 +152,10 @@ QString CompletionJob::start()
 void CompletionJob::stop()
 {
     running_ = false;
+    if (hashCancel_)
+        hashCancel_->store(true);
+    if (sums_)
+        sums_->disconnect(this);
     retryTimer_->stop();
     silence_->stop();
     dropConnection();
@@ -152,6 +187,12 @@ void CompletionJob::removeLeftovers()
 
 bool CompletionJob::openOutput(QString* why)
 {
+    if (!request_.source.isEmpty()) {
+        source_.setFileName(request_.source);
+        if (source_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            sourceLength_ = source_.size();
+        stored_ = ReadOrigin(suite::toPath(request_.source));
+    }
     if (request_.inPlace) {
         outputName_ = request_.source;
         base_ = 0;
@@ -171,7 +212,8 @@ bool CompletionJob::openOutput(QString* why)
     }
     // The finished part is renamed over the destination, which would get past
     // a write protection that a plain write would meet.
-    if (const auto refusal = fileio::writeRefusal(suite::toPath(request_.destination))) {
+    if (const auto refusal = fileio::writeRefusal(suite::toPath(request_.destination));
+        refusal && request_.replaceAllowed) {
         *why = QStringLiteral("Não é possível gravar em %1 (%2).")
                    .arg(quoted(request_.destination), QString::fromStdString(*refusal));
         return false;
@@ -184,6 +226,8 @@ bool CompletionJob::openOutput(QString* why)
                    .arg(quoted(request_.destination), output_.errorString());
         return false;
     }
+    outputReader_.setFileName(outputName_);
+    outputReader_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     return true;
 }
 
@@ -195,55 +239,58 @@ void CompletionJob::connectNow()
     parser_.reset();
     replyChecked_ = false;
     pendingFailure_.reset();
+    pendingOutcome_ = JobOutcome::Failed;
     pendingRedirect_ = false;
-    firstByteSeen_ = false;
     sslProblem_.clear();
     emit statusChanged(retries_ == 0 ? QStringLiteral("Conectando...")
                                      : QStringLiteral("Conectando... (tentativa %1 de %2)")
                                            .arg(retries_ + 1)
                                            .arg(tuning_.retryWaitsMs.size() + 1));
 
-    socket_ = new QSslSocket(this);
+    const QNetworkProxy proxy = proxyFor(address_->url);
+    const ConnectionRoute route = RouteFor(address_->secure, proxyKind(proxy));
+    viaHttpProxy_ = route.absoluteTarget;
+    proxyLogin_.clear();
+    proxyHost_ = proxy.hostName();
+    // Plain http needs no TLS library at all: a plain socket keeps it unloaded.
+    QSslSocket* tlsSocket = route.tls ? new QSslSocket(this) : nullptr;
+    socket_ = tlsSocket ? tlsSocket : new QTcpSocket(this);
     socket_->setObjectName(QStringLiteral("WS"));
     // A disk slower than the network makes the server wait rather than
     // piling the body up in memory.
     socket_->setReadBufferSize(1 << 20);
-    connect(socket_, &QSslSocket::readyRead, this, &CompletionJob::onReadyRead);
-    connect(socket_, &QSslSocket::errorOccurred, this, &CompletionJob::onSocketError);
-    connect(socket_, &QSslSocket::disconnected, this, &CompletionJob::onDisconnected);
-    connect(socket_, &QSslSocket::bytesWritten, silence_, qOverload<>(&QTimer::start));
-    connect(socket_, &QSslSocket::sslErrors, this, [this](const QList<QSslError>& errors) {
-        QStringList texts;
-        for (const QSslError& error : errors)
-            texts << error.errorString();
-        sslProblem_ = texts.join(QStringLiteral("; "));
-    });
+    connect(socket_, &QTcpSocket::readyRead, this, &CompletionJob::onReadyRead);
+    connect(socket_, &QTcpSocket::errorOccurred, this, &CompletionJob::onSocketError);
+    connect(socket_, &QTcpSocket::disconnected, this, &CompletionJob::onDisconnected);
+    connect(socket_, &QTcpSocket::bytesWritten, silence_, qOverload<>(&QTimer::start));
 
-    const QNetworkProxy proxy = proxyFor(address_->url);
-    viaHttpProxy_ = proxy.type() == QNetworkProxy::HttpProxy && !address_->secure;
-    proxyLogin_.clear();
-    proxyHost_ = proxy.hostName();
     if (viaHttpProxy_) {
         // Plain http goes to the proxy as a request for the absolute URL;
         // only https needs a tunnel through it.
         if (!proxy.user().isEmpty())
             proxyLogin_ = proxy.user().toUtf8() + ':' + proxy.password().toUtf8();
         socket_->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-        connect(socket_, &QSslSocket::connected, this, &CompletionJob::sendRequest);
+        connect(socket_, &QTcpSocket::connected, this, &CompletionJob::sendRequest);
         socket_->connectToHost(proxy.hostName(), proxy.port());
+    } else if (tlsSocket) {
+        connect(tlsSocket, &QSslSocket::sslErrors, this, [this](const QList<QSslError>& errors) {
+            QStringList texts;
+            for (const QSslError& error : errors)
+                texts << error.errorString();
+            sslProblem_ = texts.join(QStringLiteral("; "));
+        });
+        tlsSocket->setProxy(route.socketThroughProxy ? proxy
+                                                     : QNetworkProxy(QNetworkProxy::NoProxy));
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        if (!tuning_.extraAuthorities.isEmpty())
+            tls.addCaCertificates(tuning_.extraAuthorities);
+        tlsSocket->setSslConfiguration(tls);
+        connect(tlsSocket, &QSslSocket::encrypted, this, &CompletionJob::sendRequest);
+        tlsSocket->connectToHostEncrypted(address_->host, address_->port);
     } else {
-        socket_->setProxy(proxy);
-        if (address_->secure) {
-            QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-            if (!tuning_.extraAuthorities.isEmpty())
-                tls.addCaCertificates(tuning_.extraAuthorities);
-            socket_->setSslConfiguration(tls);
-            connect(socket_, &QSslSocket::encrypted, this, &CompletionJob::sendRequest);
-            socket_->connectToHostEncrypted(address_->host, address_->port);
-        } else {
-            connect(socket_, &QSslSocket::connected, this, &CompletionJob::sendRequest);
-            socket_->connectToHost(address_->host, address_->port);
-        }
+        socket_->setProxy(route.socketThroughProxy ? proxy : QNetworkProxy(QNetworkProxy::NoProxy));
+        connect(socket_, &QTcpSocket::connected, this, &CompletionJob::sendRequest);
+        socket_->connectToHost(address_->host, address_->port);
     }
     silence_->start();
 }
@@ -260,7 +307,7 @@ void CompletionJob::sendRequest()
         fields.emplace_back("Proxy-Authorization", "Basic " + proxyLogin_.toBase64().toStdString());
     const bool ranged = step_ == Step::Range;
     if (ranged) {
-        fields.emplace_back("Range", "bytes=" + std::to_string(from_) + "-" +
+        fields.emplace_back("Range", "bytes=" + std::to_string(plan_.from) + "-" +
                                          std::to_string(remoteLength_ - 1));
         if (!validator_.isEmpty())
             fields.emplace_back("If-Range", validator_.toStdString());
@@ -295,7 +342,7 @@ void CompletionJob::onReadyRead()
     if (!running_ || !socket_ || !parser_)
         return;
     silence_->start();
-    QSslSocket* reading = socket_;
+    QTcpSocket* reading = socket_;
     while (running_ && socket_ == reading && parser_ && socket_->bytesAvailable() > 0) {
         buffer_.resize(kReadChunk);
         const qint64 n = socket_->read(buffer_.data(), kReadChunk);
@@ -309,7 +356,7 @@ void CompletionJob::onReadyRead()
 void CompletionJob::consume(const QByteArray& bytes)
 {
     const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (step_ == Step::Length)
+    if (step_ != Step::Range)
         parser_->feed(view,
                       [](std::string_view) { return false; }); // the header is all this step needs
     else
@@ -324,7 +371,7 @@ void CompletionJob::settle()
         return;
     if (pendingFailure_) {
         const auto [status, message] = *pendingFailure_;
-        return fail(status, message);
+        return fail(status, message, pendingOutcome_);
     }
     if (pendingRedirect_) {
         followRedirect();
@@ -414,7 +461,7 @@ void CompletionJob::onDisconnected()
 {
     if (!running_ || !socket_)
         return;
-    QSslSocket* closing = socket_;
+    QTcpSocket* closing = socket_;
     if (socket_->bytesAvailable() > 0)
         onReadyRead();
     if (!running_ || socket_ != closing || !parser_)
@@ -442,86 +489,71 @@ void CompletionJob::onSilence()
 void CompletionJob::lengthReplyArrived()
 {
     const ReplyHeader& header = parser_->header();
-    const int status = header.status;
     dropConnection();
     emit statusChanged(QStringLiteral("Cabeçalho..."));
-    if (isRedirect(status)) {
-        followRedirect();
-        return;
-    }
-    if ((status == 405 || status == 501) && !headRefused_) {
+    const LengthVerdict verdict = JudgeLengthReply(header, headRefused_);
+    switch (verdict.kind) {
+    case LengthVerdict::Redirect: followRedirect(); return;
+    case LengthVerdict::AskFirstByte:
         // Some servers take no HEAD; the first byte alone tells the length too.
         headRefused_ = true;
         return connectNow();
-    }
-    if (status == 401)
+    case LengthVerdict::Login:
         return fail(
             QStringLiteral("O servidor pede login"),
             QStringLiteral(
                 "O servidor pede um login (usuário e senha) para este arquivo; escreva-o no "
                 "endereço como https://usuário:senha@host/..."));
-    std::optional<qint64> length;
-    if (status == 200) {
-        if (const auto text = header.field("Content-Length"))
-            length = ParseCount(*text);
-    } else if (status == 206 && headRefused_) {
-        if (const auto text = header.field("Content-Range"))
-            if (const auto range = ParseContentRange(*text); range && range->total >= 0)
-                length = range->total;
-    } else if (status == 416 && headRefused_) {
-        length = 0; // not even byte 0: the file is empty
-    } else {
+    case LengthVerdict::ServerError:
         return fail(QStringLiteral("Erro do servidor: ") + statusWithoutVersion(),
                     QStringLiteral("O servidor respondeu %1 ao pedido do tamanho do arquivo.")
                         .arg(quoted(latin(parser_->firstLine()))));
-    }
-    if (!length)
+    case LengthVerdict::NoLength:
         return fail(
             QStringLiteral("Tamanho do arquivo desconhecido"),
             QStringLiteral(
                 "O servidor não informou um tamanho válido para o arquivo (Content-Length)."));
-    remoteLength_ = *length;
-    validator_.clear();
-    // A weak ETag may name another version with the same meaning; If-Range
-    // takes only a strong one or the date.
-    if (const auto tag = header.field("ETag"); tag && !tag->empty() && tag->substr(0, 2) != "W/")
-        validator_ = QByteArray(tag->data(), static_cast<qsizetype>(tag->size()));
-    else if (const auto date = header.field("Last-Modified"))
-        validator_ = QByteArray(date->data(), static_cast<qsizetype>(date->size()));
+    case LengthVerdict::Length: break;
+    }
+    remoteLength_ = verdict.length;
+    served_.etag = std::string(header.field("ETag").value_or(""));
+    served_.lastModified = std::string(header.field("Last-Modified").value_or(""));
+    if (!serverDigest_)
+        serverDigest_ = DigestFromHeader(header);
+    // The bytes held are of the version the file remembers, when it does;
+    // If-Range then names that version, not the one the server has now. A
+    // file that remembers another address was written over since: what it
+    // remembers says nothing of these bytes.
+    const std::string remembered = stored_.url == originUrl()
+                                       ? ValidatorOf(stored_.etag, stored_.lastModified)
+                                       : std::string();
+    validator_ = bytes(remembered.empty() ? ValidatorOf(header) : remembered);
     step_ = Step::Range;
     if (!planRange())
         return;
-    asked_ = remoteLength_ - from_;
+    asked_ = remoteLength_ - plan_.from;
     connectNow();
 }
 
-// Where the next range starts: one byte before the first missing one, so that
-// the server's copy of a byte already held is compared before anything is
-// written. Fails the job when nothing is missing or the disk cannot take it.
+// What the next range asks for: up to the check window of the bytes already
+// held again, so that the server's copy of them is compared before anything
+// is written. Fails the job when nothing is missing or the disk cannot take it.
 bool CompletionJob::planRange()
 {
     const qint64 have = output_.size();
-    overlap_.reset();
-    overlapWritten_ = false;
-    if (have > 0) {
-        from_ = base_ + have - 1;
-        overlap_ = byteAt(output_, have - 1);
-        overlapWritten_ = true;
-    } else {
-        from_ = base_;
-        if (!request_.inPlace && !request_.source.isEmpty()) {
-            QFile source(request_.source);
-            if (source.open(QIODevice::ReadOnly) && source.size() > base_)
-                overlap_ = byteAt(source, base_);
-        }
-    }
-    if (from_ >= remoteLength_) {
+    HeldBytes held;
+    held.sourceLength = request_.inPlace ? have : sourceLength_;
+    held.base = base_;
+    held.outputSize = have;
+    const auto plan = PlanRange(held, remoteLength_, tuning_.checkWindow);
+    if (!plan) {
         fail(QStringLiteral("Nada a baixar"),
              QStringLiteral("O arquivo no servidor tem %1 bytes; não há nada a partir do byte %2.")
-                 .arg(count(remoteLength_), count(from_ + 1)));
+                 .arg(count(remoteLength_), count(base_ + have + 1)));
         return false;
     }
-    const qint64 missing = remoteLength_ - (base_ + have);
+    plan_ = *plan;
+    const qint64 missing = remoteLength_ - plan_.writeFrom;
     const QStorageInfo disk(QFileInfo(outputName_).absolutePath());
     if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < missing) {
         fail(QStringLiteral("Espaço insuficiente"),
@@ -541,52 +573,88 @@ bool CompletionJob::planRange()
 bool CompletionJob::acceptRangeHeader()
 {
     const ReplyHeader& header = parser_->header();
-    const int status = header.status;
-    auto refuse = [this](const QString& shown, const QString& message) {
+    auto refuse = [this](const QString& shown, const QString& message,
+                         JobOutcome outcome = JobOutcome::Failed) {
         pendingFailure_.emplace(shown, message);
+        pendingOutcome_ = outcome;
         return false;
     };
-    if (isRedirect(status)) {
-        pendingRedirect_ = true;
-        return false;
-    }
-    if (status == 401)
+    const RangeVerdict verdict =
+        JudgeRangeReply(header, plan_, remoteLength_,
+                        std::string_view(validator_.constData(), validator_.size()));
+    switch (verdict.kind) {
+    case RangeVerdict::Redirect: pendingRedirect_ = true; return false;
+    case RangeVerdict::Login:
         return refuse(QStringLiteral("O servidor pede login"),
                       QStringLiteral(
                           "O servidor pede um login (usuário e senha) para este arquivo."));
-    if (status == 200) {
-        const auto length = header.field("Content-Length");
-        if (from_ == 0 && (!length || ParseCount(*length) == remoteLength_))
-            return true; // the whole file was asked for
-        // The whole file instead of the range: a server that takes no ranges
-        // sends the same version again, one whose file changed a new one.
-        const auto tag = header.field("ETag");
-        const auto date = header.field("Last-Modified");
-        const std::string_view now =
-            tag && validator_.startsWith('"') ? *tag : date.value_or(std::string_view());
-        if (!validator_.isEmpty() &&
-            now != std::string_view(validator_.constData(), validator_.size()))
-            return refuse(kChanged, kChangedMessage);
-        return refuse(
-            QStringLiteral("O servidor não aceita intervalos"),
-            QStringLiteral(
-                "O servidor ignorou o pedido de intervalo (Range) e enviaria o arquivo inteiro."));
-    }
-    if (status != 206)
+    case RangeVerdict::Changed: return refuse(kChanged, kChangedMessage, JobOutcome::Mismatch);
+    case RangeVerdict::OtherRange:
+        return refuse(QStringLiteral("Intervalo diferente do pedido"),
+                      QStringLiteral("O servidor enviou outro trecho do arquivo que o pedido."));
+    case RangeVerdict::ServerError:
         return refuse(QStringLiteral("Erro do servidor: ") + statusWithoutVersion(),
                       QStringLiteral("O servidor respondeu %1 ao pedido dos bytes que faltam.")
                           .arg(quoted(latin(parser_->firstLine()))));
-    const auto text = header.field("Content-Range");
-    const auto range = text ? ParseContentRange(*text) : std::nullopt;
-    if (range && range->total >= 0 && range->total != remoteLength_)
-        return refuse(kChanged, kChangedMessage);
-    if (!range || range->first != from_ || range->last != remoteLength_ - 1)
-        return refuse(QStringLiteral("Intervalo diferente do pedido"),
-                      QStringLiteral("O servidor enviou outro trecho do arquivo que o pedido."));
+    case RangeVerdict::Partial:
+    case RangeVerdict::Whole: break;
+    }
+    bodyAt_ = verdict.bodyStart;
+    if (const auto tag = header.field("ETag"))
+        served_.etag = std::string(*tag);
+    if (const auto date = header.field("Last-Modified"))
+        served_.lastModified = std::string(*date);
+    if (!serverDigest_)
+        serverDigest_ = DigestFromHeader(header);
     // After a redirect to another host the status names where the bytes come from.
-    emit statusChanged(QStringLiteral("Baixando arquivo - ") +
-                       suite::groupedNumber(remoteLength_ - from_) + QStringLiteral(" bytes") +
-                       (movedHost_ ? QStringLiteral(" de ") + address_->host : QString()));
+    const QString from = movedHost_ ? QStringLiteral(" de ") + address_->host : QString();
+    if (verdict.kind == RangeVerdict::Whole && plan_.compareUntil > 0)
+        emit statusChanged(QStringLiteral("Conferindo %1 bytes - o servidor envia o arquivo "
+                                          "inteiro")
+                               .arg(suite::groupedNumber(plan_.compareUntil)) +
+                           from);
+    else
+        emit statusChanged(QStringLiteral("Baixando arquivo - ") +
+                           suite::groupedNumber(remoteLength_ - plan_.from) +
+                           QStringLiteral(" bytes") + from);
+    return true;
+}
+
+// Compares the run, which starts at whole-file offset `at`, with the bytes
+// already held there; a difference fails the job and names where it is.
+bool CompletionJob::compareHeld(std::string_view run, qint64 at)
+{
+    while (!run.empty()) {
+        // Bytes the incomplete file holds are read there; those of a part
+        // collected in this run from the part.
+        const bool inSource = at < sourceLength_ && source_.isOpen();
+        QFile& file = inSource ? source_ : (request_.inPlace ? source_ : outputReader_);
+        const qint64 offset = inSource || request_.inPlace ? at : at - base_;
+        const qint64 limit = inSource ? sourceLength_ - at : static_cast<qint64>(run.size());
+        const qint64 n = std::min<qint64>(static_cast<qint64>(run.size()), limit);
+        heldBuffer_.resize(n);
+        if (!file.seek(offset) || file.read(heldBuffer_.data(), n) != n) {
+            pendingFailure_.emplace(QStringLiteral("Falha ao ler"),
+                                    QStringLiteral("Não foi possível ler %1 (%2).")
+                                        .arg(quoted(file.fileName()), file.errorString()));
+            return false;
+        }
+        if (std::memcmp(heldBuffer_.constData(), run.data(), static_cast<std::size_t>(n)) != 0) {
+            qint64 first = 0;
+            while (heldBuffer_[first] == run[static_cast<std::size_t>(first)])
+                ++first;
+            pendingFailure_.emplace(
+                kChanged,
+                kChangedMessage + QStringLiteral(" O primeiro byte diferente está no deslocamento "
+                                                 "%1 (byte %2).")
+                                      .arg(at + first)
+                                      .arg(suite::groupedNumber(at + first + 1)));
+            pendingOutcome_ = JobOutcome::Mismatch;
+            return false;
+        }
+        run.remove_prefix(static_cast<std::size_t>(n));
+        at += n;
+    }
     return true;
 }
 
@@ -598,22 +666,32 @@ bool CompletionJob::takeBody(std::string_view run)
         replyChecked_ = true;
     }
     const auto arrived = static_cast<qint64>(run.size());
-    if (!firstByteSeen_) {
-        firstByteSeen_ = true;
-        if (overlap_ && run.front() != *overlap_) {
-            pendingFailure_.emplace(kChanged, kChangedMessage);
-            return false;
-        }
-        if (overlapWritten_)
-            run.remove_prefix(1);
-    }
-    received_ += arrived;
-    if (base_ + output_.pos() + static_cast<qint64>(run.size()) > remoteLength_) {
+    if (bodyAt_ + arrived > remoteLength_) {
         pendingFailure_.emplace(QStringLiteral("O servidor enviou bytes a mais"),
                                 QStringLiteral("O servidor enviou mais que os %1 bytes do arquivo.")
                                     .arg(count(remoteLength_)));
         return false;
     }
+    // Bytes before what is held (a whole file sent to a part that starts
+    // later) can be neither compared nor used.
+    if (bodyAt_ < plan_.heldStart) {
+        const qint64 skip = std::min(arrived, plan_.heldStart - bodyAt_);
+        run.remove_prefix(static_cast<std::size_t>(skip));
+        bodyAt_ += skip;
+    }
+    if (bodyAt_ < plan_.compareUntil && !run.empty()) {
+        const qint64 n =
+            std::min<qint64>(static_cast<qint64>(run.size()), plan_.compareUntil - bodyAt_);
+        if (!compareHeld(run.substr(0, static_cast<std::size_t>(n)), bodyAt_))
+            return false;
+    }
+    if (bodyAt_ < plan_.writeFrom) {
+        const qint64 skip =
+            std::min<qint64>(static_cast<qint64>(run.size()), plan_.writeFrom - bodyAt_);
+        run.remove_prefix(static_cast<std::size_t>(skip));
+        bodyAt_ += skip;
+    }
+    received_ += arrived;
     if (!run.empty()) {
         const auto size = static_cast<qint64>(run.size());
         if (output_.write(run.data(), size) != size) {
@@ -623,6 +701,7 @@ bool CompletionJob::takeBody(std::string_view run)
             return false;
         }
         written_ += size;
+        bodyAt_ += size;
     }
     emit progress(received_);
     return true;
@@ -636,7 +715,7 @@ void CompletionJob::bodyComplete()
         return transportFailed(QStringLiteral("Conexão encerrada antes do fim"),
                                QStringLiteral("O servidor terminou a resposta com %1 de %2 bytes.")
                                    .arg(count(base_ + output_.size()), count(remoteLength_)));
-    succeed();
+    transferDone();
 }
 
 bool CompletionJob::followRedirect()
@@ -645,30 +724,40 @@ bool CompletionJob::followRedirect()
     const QUrl next =
         location ? address_->url.resolved(QUrl(latin(*location), QUrl::TolerantMode)) : QUrl();
     auto nextAddress = WebAddress::fromUrl(next);
-    if (!nextAddress) {
+    RedirectFacts facts;
+    facts.targetUsable = nextAddress.has_value();
+    facts.fromSecure = address_->secure;
+    facts.toSecure = nextAddress && nextAddress->secure;
+    facts.sameOrigin =
+        nextAddress && nextAddress->host == address_->host && nextAddress->port == address_->port;
+    facts.targetHasLogin = nextAddress && !nextAddress->login.isEmpty();
+    facts.plainLoginAllowed = request_.plainLoginAllowed;
+    facts.redirectsSoFar = redirects_;
+    facts.maxRedirects = tuning_.maxRedirects;
+    const RedirectVerdict verdict = JudgeRedirect(facts);
+    switch (verdict.kind) {
+    case RedirectVerdict::Unusable:
         fail(QStringLiteral("Redirecionamento inválido"),
              QStringLiteral(
                  "O servidor redirecionou para %1, que não é um endereço http:// ou https://.")
                  .arg(quoted(location ? latin(*location) : QString())));
         return false;
-    }
-    if (address_->secure && !nextAddress->secure) {
+    case RedirectVerdict::DownToPlain:
         fail(QStringLiteral("Redirecionamento para http recusado"),
              QStringLiteral(
                  "O servidor redirecionou de https:// para %1, sem criptografia; o download parou.")
                  .arg(quoted(next.toDisplayString())));
         return false;
-    }
-    if (++redirects_ > tuning_.maxRedirects) {
+    case RedirectVerdict::TooMany:
         fail(QStringLiteral("Redirecionamentos demais"),
              QStringLiteral("O servidor redirecionou mais de %1 vezes.").arg(tuning_.maxRedirects));
         return false;
+    case RedirectVerdict::Follow: break;
     }
-    // The login goes to the host it was written for, and nowhere else.
-    if (nextAddress->login.isEmpty() && nextAddress->host == address_->host &&
-        nextAddress->port == address_->port)
+    ++redirects_;
+    if (verdict.carryLogin)
         nextAddress->login = address_->login;
-    if (!nextAddress->login.isEmpty() && !nextAddress->secure && !request_.plainLoginAllowed)
+    if (verdict.dropLogin)
         nextAddress->login.clear();
     const bool newHost = nextAddress->host != address_->host;
     address_ = std::move(nextAddress);
@@ -693,62 +782,245 @@ void CompletionJob::transportFailed(const QString& status, const QString& messag
     fail(status, message);
 }
 
-void CompletionJob::fail(const QString& status, const QString& message)
+void CompletionJob::fail(const QString& status, const QString& message, JobOutcome outcome)
 {
     running_ = false;
+    outcome_ = outcome;
     retryTimer_->stop();
     dropConnection();
     closeOutput(true);
     emit finished(false, status, message + QLatin1Char('\n') + keptNote());
 }
 
+// ---------------------------------------------------------------- the end
+
+// The file is whole on disk: it remembers where it came from, the new file
+// takes its name, and then the sum is checked.
+void CompletionJob::transferDone()
+{
+    dropConnection();
+    output_.close();
+    outputReader_.close();
+    if (request_.inPlace) {
+        rememberOrigin(request_.source);
+        finalName_ = request_.source;
+    } else {
+        rememberOrigin(outputName_);
+        std::error_code ec;
+        const auto placed =
+            PlaceCollected(suite::toPath(outputName_), suite::toPath(request_.destination),
+                           request_.replaceAllowed, ec);
+        if (ec) {
+            running_ = false;
+            outcome_ = JobOutcome::Failed;
+            return emit finished(
+                false, QStringLiteral("Falha ao gravar"),
+                QStringLiteral("Não foi possível dar o nome %1 ao arquivo baixado (%2); ele ficou "
+                               "em %3.")
+                    .arg(quoted(request_.destination), QString::fromStdString(ec.message()),
+                         quoted(outputName_)));
+        }
+        finalName_ = QString::fromStdU16String(placed.u16string());
+    }
+    if (!expected_ && serverDigest_) {
+        expected_ = serverDigest_;
+        expectedFrom_ = QStringLiteral(" do cabeçalho do servidor");
+    }
+    if (!expected_ && tuning_.lookForSumFiles)
+        return lookForSums();
+    verify();
+}
+
+// FILE.sha256 beside the file, then SHA256SUMS in its folder; the first one
+// that names the file gives the sum.
+void CompletionJob::lookForSums()
+{
+    const QUrl url = QUrl(request_.url.trimmed(), QUrl::TolerantMode)
+                         .adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment);
+    const QString name = url.fileName();
+    if (name.isEmpty())
+        return verify();
+    sumsCandidates_ = {url.toString() + QStringLiteral(".sha256"),
+                       url.resolved(QUrl(QStringLiteral("SHA256SUMS"))).toString()};
+    step_ = Step::Sums;
+    emit statusChanged(QStringLiteral("Procurando a soma do arquivo..."));
+    sums_ = new QNetworkAccessManager(this);
+    sums_->setProxy(proxyFor(url));
+    const auto next = [this] {
+        QNetworkRequest request{QUrl(sumsCandidates_.takeFirst())};
+        request.setTransferTimeout(tuning_.silenceMs);
+        request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Tailfetch/2.0"));
+        if (!tuning_.extraAuthorities.isEmpty()) {
+            QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+            tls.addCaCertificates(tuning_.extraAuthorities);
+            request.setSslConfiguration(tls);
+        }
+        QNetworkReply* reply = sums_->get(request);
+        // A list of sums is small; anything larger is not one.
+        connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 got, qint64) {
+            if (got > (1 << 20))
+                reply->abort();
+        });
+        connect(reply, &QNetworkReply::finished, this, [this, reply] { sumsReplyArrived(reply); });
+    };
+    next();
+}
+
+void CompletionJob::sumsReplyArrived(QNetworkReply* reply)
+{
+    reply->deleteLater();
+    if (!running_)
+        return;
+    const QString from = reply->request().url().fileName();
+    if (reply->error() == QNetworkReply::NoError) {
+        const QByteArray text = reply->readAll();
+        const QString name = QUrl(request_.url.trimmed(), QUrl::TolerantMode).fileName();
+        if (auto digest = DigestFromSumsFile(std::string_view(text.constData(), text.size()),
+                                             name.toStdString())) {
+            expected_ = std::move(digest);
+            expectedFrom_ = QStringLiteral(" de ") + from;
+        }
+    }
+    if (expected_ || sumsCandidates_.isEmpty())
+        return verify();
+    QNetworkRequest request{QUrl(sumsCandidates_.takeFirst())};
+    request.setTransferTimeout(tuning_.silenceMs);
+    request.setSslConfiguration(reply->request().sslConfiguration());
+    QNetworkReply* next = sums_->get(request);
+    connect(next, &QNetworkReply::downloadProgress, next, [next](qint64 got, qint64) {
+        if (got > (1 << 20))
+            next->abort();
+    });
+    connect(next, &QNetworkReply::finished, this, [this, next] { sumsReplyArrived(next); });
+}
+
+// Hashes the whole file beside the event loop.
+void CompletionJob::verify()
+{
+    if (!expected_)
+        return succeed();
+    std::vector<DigestSegment> segments;
+    if (request_.inPlace) {
+        segments.push_back({request_.source, 0, -1});
+    } else if (base_ == 0) {
+        segments.push_back({finalName_, 0, -1});
+    } else if (!request_.source.isEmpty() && sourceLength_ >= base_) {
+        // The file as the join will make it: the start from the incomplete file.
+        segments.push_back({request_.source, 0, base_});
+        segments.push_back({finalName_, 0, -1});
+    } else {
+        // Only the end of the file is here; there is nothing whole to hash.
+        expected_.reset();
+        return succeed();
+    }
+    step_ = Step::Hash;
+    const QString name = QString::fromLatin1(DigestName(expected_->kind));
+    emit statusChanged(QStringLiteral("Verificando %1...").arg(name));
+    hashCancel_ = std::make_shared<std::atomic_bool>(false);
+    auto result = std::make_shared<DigestResult>();
+    const DigestKind kind = expected_->kind;
+    auto cancel = hashCancel_;
+    QPointer<CompletionJob> self(this);
+    hashThread_ = QThread::create([=] {
+        *result = HashSegments(
+            kind, segments,
+            [self](qint64 done, qint64 total) {
+                // Reported through the event loop, about every 64 MiB.
+                if (done % (64 << 20) < (1 << 20) || done == total)
+                    QMetaObject::invokeMethod(
+                        self, [self, done, total] { emit self->verifying(done, total); },
+                        Qt::QueuedConnection);
+            },
+            cancel.get());
+    });
+    connect(hashThread_, &QThread::finished, this, [this, result] {
+        hashThread_->wait();
+        hashThread_->deleteLater();
+        hashThread_ = nullptr;
+        if (!running_)
+            return;
+        hashDone(result->hex ? QString::fromStdString(*result->hex) : QString(), result->error);
+    });
+    hashThread_->start();
+}
+
+void CompletionJob::hashDone(const QString& hex, const QString& error)
+{
+    const QString name = QString::fromLatin1(DigestName(expected_->kind));
+    checkedAgainst_ = name + expectedFrom_;
+    if (hex.isEmpty())
+        return fail(QStringLiteral("Falha ao verificar"),
+                    QStringLiteral("Não foi possível ler %1 para verificá-lo (%2).")
+                        .arg(quoted(finalName_), error));
+    if (hex.toStdString() != expected_->hex) {
+        running_ = false;
+        outcome_ = JobOutcome::Mismatch;
+        return emit finished(
+            false, QStringLiteral("O arquivo não confere com o %1").arg(checkedAgainst_),
+            QStringLiteral("O %1 do arquivo é %2, mas o %3 é %4: o arquivo não é o do servidor. "
+                           "Ele foi mantido em %5.")
+                .arg(name, hex, checkedAgainst_, QString::fromStdString(expected_->hex),
+                     quoted(finalName_)));
+    }
+    succeed();
+}
+
 void CompletionJob::succeed()
 {
     running_ = false;
-    retryTimer_->stop();
-    dropConnection();
-    if (request_.inPlace) {
-        output_.close();
-        return emit finished(true, QStringLiteral("Download terminado e unido"), {});
-    }
-    output_.close();
-    std::error_code ec;
-    moveOutputToDestination(ec);
-    if (ec)
-        return emit finished(
-            false, QStringLiteral("Falha ao gravar"),
-            QStringLiteral("Não foi possível dar o nome %1 ao arquivo baixado (%2); ele ficou "
-                           "em %3.")
-                .arg(quoted(request_.destination), QString::fromStdString(ec.message()),
-                     quoted(outputName_)));
-    emit finished(true, QStringLiteral("Download terminado"), {});
+    outcome_ = JobOutcome::Done;
+    QString status = request_.inPlace ? QStringLiteral("Download terminado e unido")
+                                      : QStringLiteral("Download terminado");
+    if (expected_)
+        status += QStringLiteral(" - verificado (%1)").arg(checkedAgainst_);
+    QString note;
+    if (!request_.inPlace && finalName_ != request_.destination)
+        note = QStringLiteral("%1 já existia; o arquivo novo foi gravado como %2.")
+                   .arg(quoted(request_.destination), quoted(finalName_));
+    emit finished(true, status, note);
 }
 
-// A write protection put on the destination while the job ran still holds.
-void CompletionJob::moveOutputToDestination(std::error_code& ec)
+// Where the bytes came from and which version they are, for the next
+// completion of this file. A file system without extended attributes only
+// means the next run cannot tell.
+void CompletionJob::rememberOrigin(const QString& file)
 {
-    if (fileio::writeRefusal(suite::toPath(request_.destination)))
-        ec = std::make_error_code(std::errc::permission_denied);
-    else
-        std::filesystem::rename(suite::toPath(outputName_), suite::toPath(request_.destination),
-                                ec);
+    FileOrigin origin = served_;
+    origin.url = originUrl();
+    WriteOrigin(suite::toPath(file), origin);
+}
+
+// The address as the file remembers it: without the login.
+std::string CompletionJob::originUrl() const
+{
+    return QUrl(request_.url.trimmed(), QUrl::TolerantMode)
+        .adjusted(QUrl::RemoveUserInfo)
+        .toString(QUrl::FullyEncoded)
+        .toStdString();
 }
 
 // Bytes that arrived are kept: in place they already are where they belong;
-// a part collected for a new file takes its name, to be joined or resumed.
+// a part collected for a new file takes the name "Destino:" when that is free,
+// else a new name beside it; never another file's.
 void CompletionJob::closeOutput(bool keepPartial)
 {
     if (!output_.isOpen())
         return;
     const qint64 size = output_.size();
     output_.close();
+    outputReader_.close();
+    if (written_ > 0)
+        rememberOrigin(outputName_);
     if (request_.inPlace)
         return;
     std::error_code ec;
-    if (keepPartial && size > 0)
-        moveOutputToDestination(ec);
-    else
+    if (keepPartial && size > 0) {
+        const auto placed = PlaceCollected(suite::toPath(outputName_),
+                                           suite::toPath(request_.destination), false, ec);
+        finalName_ = ec ? outputName_ : QString::fromStdU16String(placed.u16string());
+    } else {
         std::filesystem::remove(suite::toPath(outputName_), ec);
+    }
 }
 
 QString CompletionJob::keptNote() const
@@ -756,7 +1028,7 @@ QString CompletionJob::keptNote() const
     if (written_ == 0)
         return kNothingChanged;
     return QStringLiteral("Os %1 bytes recebidos foram mantidos em %2.")
-        .arg(count(written_), quoted(request_.inPlace ? request_.source : request_.destination));
+        .arg(count(written_), quoted(request_.inPlace ? request_.source : finalName_));
 }
 
 // "HTTP/1.1 404 Not Found" -> "404 Not Found"; a reply without a status line
