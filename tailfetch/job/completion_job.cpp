@@ -6,6 +6,7 @@
 #include "tailfetch/job/file_digest.h"
 
 #include "common/core/file_io.h"
+#include "common/ui/language.h"
 #include "common/ui/text.h"
 
 #include <QDir>
@@ -30,18 +31,27 @@ namespace tailfetch {
 namespace {
 
 constexpr qint64 kReadChunk = 256 * 1024;
-const QString kNothingChanged = QStringLiteral("Nenhum arquivo foi alterado.");
+QString nothingChanged()
+{
+    return CompletionJob::tr("Nenhum arquivo foi alterado.");
+}
 
 QString quoted(const QString& text)
 {
     return QStringLiteral("\"") + text + QStringLiteral("\"");
 }
 
-// Counts in messages: zero is written as a digit, not as the empty text of
-// the grouped format.
+// Counts in messages, grouped the way the language writes them.
 QString count(qint64 value)
 {
-    return value == 0 ? QStringLiteral("0") : suite::groupedNumber(value);
+    return suite::formatNumber(value);
+}
+
+// The "#,###" figures of the status line: grouped the language's way, zero
+// as an empty text.
+QString grouped(qint64 value)
+{
+    return value == 0 ? QString() : suite::formatNumber(value);
 }
 
 QString latin(std::string_view text)
@@ -54,10 +64,16 @@ QByteArray bytes(std::string_view text)
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-const QString kChanged = QStringLiteral("O arquivo no servidor mudou");
-const QString kChangedMessage = QStringLiteral(
-    "O arquivo no servidor não é o mesmo de onde veio este download: os bytes não seriam a "
-    "continuação do arquivo.");
+QString changedStatus()
+{
+    return CompletionJob::tr("O arquivo no servidor mudou");
+}
+QString changedMessage()
+{
+    return CompletionJob::tr(
+        "O arquivo no servidor não é o mesmo de onde veio este download: os bytes não seriam a "
+        "continuação do arquivo.");
+}
 
 } // namespace
 
@@ -126,18 +142,18 @@ QString CompletionJob::start()
 {
     address_ = WebAddress::fromText(request_.url);
     if (!address_)
-        return QStringLiteral("O endereço %1 não é um endereço http:// ou https:// válido.")
+        return CompletionJob::tr("O endereço %1 não é um endereço http:// ou https:// válido.")
             .arg(quoted(request_.url));
     if (!address_->login.isEmpty() && !address_->secure && !request_.plainLoginAllowed)
-        return QStringLiteral("O endereço traz um login, que só é enviado por https://.");
+        return CompletionJob::tr("O endereço traz um login, que só é enviado por https://.");
     if (!request_.checksum.trimmed().isEmpty()) {
         expected_ = ParseTypedDigest(request_.checksum.toStdString());
         if (!expected_)
-            return QStringLiteral(
+            return CompletionJob::tr(
                        "A soma %1 não é um MD5, SHA-1 ou SHA-256 em hexadecimal (32, 40 ou 64 "
                        "dígitos).")
                 .arg(quoted(request_.checksum.trimmed()));
-        expectedFrom_ = QStringLiteral(" digitado");
+        expectedFrom_ = CompletionJob::tr(" digitado");
     }
     removeLeftovers();
     QString why;
@@ -199,14 +215,14 @@ bool CompletionJob::openOutput(QString* why)
         output_.setFileName(outputName_);
         if (!QFileInfo(outputName_).isFile() ||
             !output_.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-            *why = QStringLiteral("Não é possível gravar em %1 (%2).")
+            *why = CompletionJob::tr("Não é possível gravar em %1 (%2).")
                        .arg(quoted(outputName_), output_.errorString());
             return false;
         }
         return true;
     }
     if (QFileInfo(request_.destination).isDir()) {
-        *why = QStringLiteral("Não é possível gravar em %1 (é uma pasta).")
+        *why = CompletionJob::tr("Não é possível gravar em %1 (é uma pasta).")
                    .arg(quoted(request_.destination));
         return false;
     }
@@ -214,7 +230,7 @@ bool CompletionJob::openOutput(QString* why)
     // a write protection that a plain write would meet.
     if (const auto refusal = fileio::writeRefusal(suite::toPath(request_.destination));
         refusal && request_.replaceAllowed) {
-        *why = QStringLiteral("Não é possível gravar em %1 (%2).")
+        *why = CompletionJob::tr("Não é possível gravar em %1 (%2).")
                    .arg(quoted(request_.destination), QString::fromStdString(*refusal));
         return false;
     }
@@ -222,7 +238,7 @@ bool CompletionJob::openOutput(QString* why)
     base_ = std::max<qint64>(0, request_.startByte - 1);
     output_.setFileName(outputName_);
     if (!output_.open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        *why = QStringLiteral("Não é possível gravar em %1 (%2).")
+        *why = CompletionJob::tr("Não é possível gravar em %1 (%2).")
                    .arg(quoted(request_.destination), output_.errorString());
         return false;
     }
@@ -242,8 +258,8 @@ void CompletionJob::connectNow()
     pendingOutcome_ = JobOutcome::Failed;
     pendingRedirect_ = false;
     sslProblem_.clear();
-    emit statusChanged(retries_ == 0 ? QStringLiteral("Conectando...")
-                                     : QStringLiteral("Conectando... (tentativa %1 de %2)")
+    emit statusChanged(retries_ == 0 ? CompletionJob::tr("Conectando...")
+                                     : CompletionJob::tr("Conectando... (tentativa %1 de %2)")
                                            .arg(retries_ + 1)
                                            .arg(tuning_.retryWaitsMs.size() + 1));
 
@@ -394,15 +410,15 @@ void CompletionJob::settle()
     switch (parser_->failure()) {
     case ReplyParser::Failure::ClosedEarly:
         return transportFailed(
-            QStringLiteral("Conexão encerrada antes do fim"),
+            CompletionJob::tr("Conexão encerrada antes do fim"),
             step_ == Step::Range && replyChecked_
-                ? QStringLiteral("A conexão terminou com %1 de %2 bytes recebidos.")
+                ? CompletionJob::tr("A conexão terminou com %1 de %2 bytes recebidos.")
                       .arg(count(received_), count(asked_))
-                : QStringLiteral("O servidor encerrou a conexão antes de responder."));
+                : CompletionJob::tr("O servidor encerrou a conexão antes de responder."));
     case ReplyParser::Failure::UnknownCoding:
         return fail(
-            QStringLiteral("Resposta em codificação desconhecida"),
-            QStringLiteral(
+            CompletionJob::tr("Resposta em codificação desconhecida"),
+            CompletionJob::tr(
                 "O servidor enviou a resposta com Transfer-Encoding %1, que não é entendida.")
                 .arg(quoted(latin(parser_->header().field("Transfer-Encoding").value_or("")))));
     case ReplyParser::Failure::BadLength:
@@ -410,8 +426,8 @@ void CompletionJob::settle()
     case ReplyParser::Failure::BadHeader:
     case ReplyParser::Failure::None: break;
     }
-    fail(QStringLiteral("Resposta inválida do servidor"),
-         QStringLiteral("A resposta do servidor não segue o protocolo HTTP."));
+    fail(CompletionJob::tr("Resposta inválida do servidor"),
+         CompletionJob::tr("A resposta do servidor não segue o protocolo HTTP."));
 }
 
 void CompletionJob::onSocketError()
@@ -419,41 +435,41 @@ void CompletionJob::onSocketError()
     if (!running_ || !socket_)
         return;
     // Through a proxy for plain http, the host reached is the proxy.
-    const QString host = viaHttpProxy_ ? QStringLiteral("%1 (proxy)").arg(quoted(proxyHost_))
+    const QString host = viaHttpProxy_ ? CompletionJob::tr("%1 (proxy)").arg(quoted(proxyHost_))
                                        : quoted(address_->host);
     switch (socket_->error()) {
     case QAbstractSocket::RemoteHostClosedError:
         return; // the disconnected event tells whether the reply was whole
     case QAbstractSocket::HostNotFoundError:
-        return fail(QStringLiteral("Host não encontrado"),
-                    QStringLiteral("O host %1 não foi encontrado.").arg(host));
+        return fail(CompletionJob::tr("Host não encontrado"),
+                    CompletionJob::tr("O host %1 não foi encontrado.").arg(host));
     case QAbstractSocket::ConnectionRefusedError:
-        return fail(QStringLiteral("Conexão recusada"),
-                    QStringLiteral("O host %1 recusou a conexão.").arg(host));
+        return fail(CompletionJob::tr("Conexão recusada"),
+                    CompletionJob::tr("O host %1 recusou a conexão.").arg(host));
     case QAbstractSocket::SslHandshakeFailedError:
     case QAbstractSocket::SslInvalidUserDataError:
     case QAbstractSocket::SslInternalError:
-        return fail(QStringLiteral("Certificado não aceito"),
-                    QStringLiteral("A conexão segura com %1 foi recusada: %2. Nada foi enviado.")
+        return fail(CompletionJob::tr("Certificado não aceito"),
+                    CompletionJob::tr("A conexão segura com %1 foi recusada: %2. Nada foi enviado.")
                         .arg(host, sslProblem_.isEmpty() ? socket_->errorString() : sslProblem_));
     case QAbstractSocket::SocketAccessError:
         // A proxy that forbids the tunnel answers the same to every retry.
         if (proxyHost_.isEmpty())
-            return fail(
-                QStringLiteral("Erro de conexão"),
-                QStringLiteral("A conexão com %1 falhou: %2.").arg(host, socket_->errorString()));
+            return fail(CompletionJob::tr("Erro de conexão"),
+                        CompletionJob::tr("A conexão com %1 falhou: %2.")
+                            .arg(host, socket_->errorString()));
         [[fallthrough]];
     case QAbstractSocket::ProxyAuthenticationRequiredError:
     case QAbstractSocket::ProxyConnectionRefusedError:
     case QAbstractSocket::ProxyNotFoundError:
     case QAbstractSocket::ProxyProtocolError:
-        return fail(
-            QStringLiteral("Erro no proxy"),
-            QStringLiteral("O proxy não deu acesso a %1: %2.").arg(host, socket_->errorString()));
+        return fail(CompletionJob::tr("Erro no proxy"),
+                    CompletionJob::tr("O proxy não deu acesso a %1: %2.")
+                        .arg(host, socket_->errorString()));
     default:
         return transportFailed(
-            QStringLiteral("Erro de conexão"),
-            QStringLiteral("A conexão com %1 falhou: %2.").arg(host, socket_->errorString()));
+            CompletionJob::tr("Erro de conexão"),
+            CompletionJob::tr("A conexão com %1 falhou: %2.").arg(host, socket_->errorString()));
     }
 }
 
@@ -480,8 +496,8 @@ void CompletionJob::onSilence()
         return;
     const int seconds = tuning_.silenceMs / 1000;
     transportFailed(
-        QStringLiteral("Sem resposta do servidor"),
-        QStringLiteral("O servidor ficou %1 segundos sem responder.").arg(std::max(seconds, 1)));
+        CompletionJob::tr("Sem resposta do servidor"),
+        CompletionJob::tr("O servidor ficou %1 segundos sem responder.").arg(std::max(seconds, 1)));
 }
 
 // ---------------------------------------------------------------- the replies
@@ -490,7 +506,7 @@ void CompletionJob::lengthReplyArrived()
 {
     const ReplyHeader& header = parser_->header();
     dropConnection();
-    emit statusChanged(QStringLiteral("Cabeçalho..."));
+    emit statusChanged(CompletionJob::tr("Cabeçalho..."));
     const LengthVerdict verdict = JudgeLengthReply(header, headRefused_);
     switch (verdict.kind) {
     case LengthVerdict::Redirect: followRedirect(); return;
@@ -500,18 +516,18 @@ void CompletionJob::lengthReplyArrived()
         return connectNow();
     case LengthVerdict::Login:
         return fail(
-            QStringLiteral("O servidor pede login"),
-            QStringLiteral(
+            CompletionJob::tr("O servidor pede login"),
+            CompletionJob::tr(
                 "O servidor pede um login (usuário e senha) para este arquivo; escreva-o no "
                 "endereço como https://usuário:senha@host/..."));
     case LengthVerdict::ServerError:
-        return fail(QStringLiteral("Erro do servidor: ") + statusWithoutVersion(),
-                    QStringLiteral("O servidor respondeu %1 ao pedido do tamanho do arquivo.")
+        return fail(CompletionJob::tr("Erro do servidor: ") + statusWithoutVersion(),
+                    CompletionJob::tr("O servidor respondeu %1 ao pedido do tamanho do arquivo.")
                         .arg(quoted(latin(parser_->firstLine()))));
     case LengthVerdict::NoLength:
         return fail(
-            QStringLiteral("Tamanho do arquivo desconhecido"),
-            QStringLiteral(
+            CompletionJob::tr("Tamanho do arquivo desconhecido"),
+            CompletionJob::tr(
                 "O servidor não informou um tamanho válido para o arquivo (Content-Length)."));
     case LengthVerdict::Length: break;
     }
@@ -547,8 +563,9 @@ bool CompletionJob::planRange()
     held.outputSize = have;
     const auto plan = PlanRange(held, remoteLength_, tuning_.checkWindow);
     if (!plan) {
-        fail(QStringLiteral("Nada a baixar"),
-             QStringLiteral("O arquivo no servidor tem %1 bytes; não há nada a partir do byte %2.")
+        fail(CompletionJob::tr("Nada a baixar"),
+             CompletionJob::tr(
+                 "O arquivo no servidor tem %1 bytes; não há nada a partir do byte %2.")
                  .arg(count(remoteLength_), count(base_ + have + 1)));
         return false;
     }
@@ -556,14 +573,14 @@ bool CompletionJob::planRange()
     const qint64 missing = remoteLength_ - plan_.writeFrom;
     const QStorageInfo disk(QFileInfo(outputName_).absolutePath());
     if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < missing) {
-        fail(QStringLiteral("Espaço insuficiente"),
-             QStringLiteral("Faltam %1 bytes, mas só há %2 bytes livres no disco de %3.")
+        fail(CompletionJob::tr("Espaço insuficiente"),
+             CompletionJob::tr("Faltam %1 bytes, mas só há %2 bytes livres no disco de %3.")
                  .arg(count(missing), count(disk.bytesAvailable()), quoted(outputName_)));
         return false;
     }
     if (!output_.seek(have)) {
-        fail(QStringLiteral("Falha ao gravar"),
-             QStringLiteral("Não é possível gravar em %1 (%2).")
+        fail(CompletionJob::tr("Falha ao gravar"),
+             CompletionJob::tr("Não é possível gravar em %1 (%2).")
                  .arg(quoted(outputName_), output_.errorString()));
         return false;
     }
@@ -585,16 +602,17 @@ bool CompletionJob::acceptRangeHeader()
     switch (verdict.kind) {
     case RangeVerdict::Redirect: pendingRedirect_ = true; return false;
     case RangeVerdict::Login:
-        return refuse(QStringLiteral("O servidor pede login"),
-                      QStringLiteral(
+        return refuse(CompletionJob::tr("O servidor pede login"),
+                      CompletionJob::tr(
                           "O servidor pede um login (usuário e senha) para este arquivo."));
-    case RangeVerdict::Changed: return refuse(kChanged, kChangedMessage, JobOutcome::Mismatch);
+    case RangeVerdict::Changed:
+        return refuse(changedStatus(), changedMessage(), JobOutcome::Mismatch);
     case RangeVerdict::OtherRange:
-        return refuse(QStringLiteral("Intervalo diferente do pedido"),
-                      QStringLiteral("O servidor enviou outro trecho do arquivo que o pedido."));
+        return refuse(CompletionJob::tr("Intervalo diferente do pedido"),
+                      CompletionJob::tr("O servidor enviou outro trecho do arquivo que o pedido."));
     case RangeVerdict::ServerError:
-        return refuse(QStringLiteral("Erro do servidor: ") + statusWithoutVersion(),
-                      QStringLiteral("O servidor respondeu %1 ao pedido dos bytes que faltam.")
+        return refuse(CompletionJob::tr("Erro do servidor: ") + statusWithoutVersion(),
+                      CompletionJob::tr("O servidor respondeu %1 ao pedido dos bytes que faltam.")
                           .arg(quoted(latin(parser_->firstLine()))));
     case RangeVerdict::Partial:
     case RangeVerdict::Whole: break;
@@ -607,16 +625,16 @@ bool CompletionJob::acceptRangeHeader()
     if (!serverDigest_)
         serverDigest_ = DigestFromHeader(header);
     // After a redirect to another host the status names where the bytes come from.
-    const QString from = movedHost_ ? QStringLiteral(" de ") + address_->host : QString();
+    const QString from = movedHost_ ? CompletionJob::tr(" de ") + address_->host : QString();
     if (verdict.kind == RangeVerdict::Whole && plan_.compareUntil > 0)
-        emit statusChanged(QStringLiteral("Conferindo %1 bytes - o servidor envia o arquivo "
-                                          "inteiro")
-                               .arg(suite::groupedNumber(plan_.compareUntil)) +
+        emit statusChanged(CompletionJob::tr("Conferindo %1 bytes - o servidor envia o arquivo "
+                                             "inteiro")
+                               .arg(grouped(plan_.compareUntil)) +
                            from);
     else
-        emit statusChanged(QStringLiteral("Baixando arquivo - ") +
-                           suite::groupedNumber(remoteLength_ - plan_.from) +
-                           QStringLiteral(" bytes") + from);
+        emit statusChanged(CompletionJob::tr("Baixando arquivo - ") +
+                           grouped(remoteLength_ - plan_.from) + CompletionJob::tr(" bytes") +
+                           from);
     return true;
 }
 
@@ -634,8 +652,8 @@ bool CompletionJob::compareHeld(std::string_view run, qint64 at)
         const qint64 n = std::min<qint64>(static_cast<qint64>(run.size()), limit);
         heldBuffer_.resize(n);
         if (!file.seek(offset) || file.read(heldBuffer_.data(), n) != n) {
-            pendingFailure_.emplace(QStringLiteral("Falha ao ler"),
-                                    QStringLiteral("Não foi possível ler %1 (%2).")
+            pendingFailure_.emplace(CompletionJob::tr("Falha ao ler"),
+                                    CompletionJob::tr("Não foi possível ler %1 (%2).")
                                         .arg(quoted(file.fileName()), file.errorString()));
             return false;
         }
@@ -643,12 +661,13 @@ bool CompletionJob::compareHeld(std::string_view run, qint64 at)
             qint64 first = 0;
             while (heldBuffer_[first] == run[static_cast<std::size_t>(first)])
                 ++first;
-            pendingFailure_.emplace(
-                kChanged,
-                kChangedMessage + QStringLiteral(" O primeiro byte diferente está no deslocamento "
-                                                 "%1 (byte %2).")
-                                      .arg(at + first)
-                                      .arg(suite::groupedNumber(at + first + 1)));
+            pendingFailure_.emplace(changedStatus(),
+                                    changedMessage() +
+                                        CompletionJob::tr(
+                                            " O primeiro byte diferente está no deslocamento "
+                                            "%1 (byte %2).")
+                                            .arg(at + first)
+                                            .arg(grouped(at + first + 1)));
             pendingOutcome_ = JobOutcome::Mismatch;
             return false;
         }
@@ -667,8 +686,9 @@ bool CompletionJob::takeBody(std::string_view run)
     }
     const auto arrived = static_cast<qint64>(run.size());
     if (bodyAt_ + arrived > remoteLength_) {
-        pendingFailure_.emplace(QStringLiteral("O servidor enviou bytes a mais"),
-                                QStringLiteral("O servidor enviou mais que os %1 bytes do arquivo.")
+        pendingFailure_.emplace(CompletionJob::tr("O servidor enviou bytes a mais"),
+                                CompletionJob::tr(
+                                    "O servidor enviou mais que os %1 bytes do arquivo.")
                                     .arg(count(remoteLength_)));
         return false;
     }
@@ -695,8 +715,8 @@ bool CompletionJob::takeBody(std::string_view run)
     if (!run.empty()) {
         const auto size = static_cast<qint64>(run.size());
         if (output_.write(run.data(), size) != size) {
-            pendingFailure_.emplace(QStringLiteral("Falha ao gravar"),
-                                    QStringLiteral("Não foi possível gravar em %1 (%2).")
+            pendingFailure_.emplace(CompletionJob::tr("Falha ao gravar"),
+                                    CompletionJob::tr("Não foi possível gravar em %1 (%2).")
                                         .arg(quoted(outputName_), output_.errorString()));
             return false;
         }
@@ -712,8 +732,9 @@ void CompletionJob::bodyComplete()
     if (step_ != Step::Range)
         return;
     if (base_ + output_.size() != remoteLength_)
-        return transportFailed(QStringLiteral("Conexão encerrada antes do fim"),
-                               QStringLiteral("O servidor terminou a resposta com %1 de %2 bytes.")
+        return transportFailed(CompletionJob::tr("Conexão encerrada antes do fim"),
+                               CompletionJob::tr(
+                                   "O servidor terminou a resposta com %1 de %2 bytes.")
                                    .arg(count(base_ + output_.size()), count(remoteLength_)));
     transferDone();
 }
@@ -737,20 +758,21 @@ bool CompletionJob::followRedirect()
     const RedirectVerdict verdict = JudgeRedirect(facts);
     switch (verdict.kind) {
     case RedirectVerdict::Unusable:
-        fail(QStringLiteral("Redirecionamento inválido"),
-             QStringLiteral(
+        fail(CompletionJob::tr("Redirecionamento inválido"),
+             CompletionJob::tr(
                  "O servidor redirecionou para %1, que não é um endereço http:// ou https://.")
                  .arg(quoted(location ? latin(*location) : QString())));
         return false;
     case RedirectVerdict::DownToPlain:
-        fail(QStringLiteral("Redirecionamento para http recusado"),
-             QStringLiteral(
+        fail(CompletionJob::tr("Redirecionamento para http recusado"),
+             CompletionJob::tr(
                  "O servidor redirecionou de https:// para %1, sem criptografia; o download parou.")
                  .arg(quoted(next.toDisplayString())));
         return false;
     case RedirectVerdict::TooMany:
-        fail(QStringLiteral("Redirecionamentos demais"),
-             QStringLiteral("O servidor redirecionou mais de %1 vezes.").arg(tuning_.maxRedirects));
+        fail(CompletionJob::tr("Redirecionamentos demais"),
+             CompletionJob::tr("O servidor redirecionou mais de %1 vezes.")
+                 .arg(tuning_.maxRedirects));
         return false;
     case RedirectVerdict::Follow: break;
     }
@@ -775,7 +797,7 @@ void CompletionJob::transportFailed(const QString& status, const QString& messag
     if (retries_ < tuning_.retryWaitsMs.size()) {
         const int wait = tuning_.retryWaitsMs.at(retries_++);
         emit statusChanged(
-            QStringLiteral("%1; nova tentativa em %2 s").arg(status).arg((wait + 999) / 1000));
+            CompletionJob::tr("%1; nova tentativa em %2 s").arg(status).arg((wait + 999) / 1000));
         retryTimer_->start(wait);
         return;
     }
@@ -814,9 +836,10 @@ void CompletionJob::transferDone()
             running_ = false;
             outcome_ = JobOutcome::Failed;
             return emit finished(
-                false, QStringLiteral("Falha ao gravar"),
-                QStringLiteral("Não foi possível dar o nome %1 ao arquivo baixado (%2); ele ficou "
-                               "em %3.")
+                false, CompletionJob::tr("Falha ao gravar"),
+                CompletionJob::tr(
+                    "Não foi possível dar o nome %1 ao arquivo baixado (%2); ele ficou "
+                    "em %3.")
                     .arg(quoted(request_.destination), QString::fromStdString(ec.message()),
                          quoted(outputName_)));
         }
@@ -824,7 +847,7 @@ void CompletionJob::transferDone()
     }
     if (!expected_ && serverDigest_) {
         expected_ = serverDigest_;
-        expectedFrom_ = QStringLiteral(" do cabeçalho do servidor");
+        expectedFrom_ = CompletionJob::tr(" do cabeçalho do servidor");
     }
     if (!expected_ && tuning_.lookForSumFiles)
         return lookForSums();
@@ -843,7 +866,7 @@ void CompletionJob::lookForSums()
     sumsCandidates_ = {url.toString() + QStringLiteral(".sha256"),
                        url.resolved(QUrl(QStringLiteral("SHA256SUMS"))).toString()};
     step_ = Step::Sums;
-    emit statusChanged(QStringLiteral("Procurando a soma do arquivo..."));
+    emit statusChanged(CompletionJob::tr("Procurando a soma do arquivo..."));
     sums_ = new QNetworkAccessManager(this);
     sums_->setProxy(proxyFor(url));
     const auto next = [this] {
@@ -878,7 +901,7 @@ void CompletionJob::sumsReplyArrived(QNetworkReply* reply)
         if (auto digest = DigestFromSumsFile(std::string_view(text.constData(), text.size()),
                                              name.toStdString())) {
             expected_ = std::move(digest);
-            expectedFrom_ = QStringLiteral(" de ") + from;
+            expectedFrom_ = CompletionJob::tr(" de ") + from;
         }
     }
     if (expected_ || sumsCandidates_.isEmpty())
@@ -915,7 +938,7 @@ void CompletionJob::verify()
     }
     step_ = Step::Hash;
     const QString name = QString::fromLatin1(DigestName(expected_->kind));
-    emit statusChanged(QStringLiteral("Verificando %1...").arg(name));
+    emit statusChanged(CompletionJob::tr("Verificando %1...").arg(name));
     hashCancel_ = std::make_shared<std::atomic_bool>(false);
     auto result = std::make_shared<DigestResult>();
     const DigestKind kind = expected_->kind;
@@ -949,16 +972,16 @@ void CompletionJob::hashDone(const QString& hex, const QString& error)
     const QString name = QString::fromLatin1(DigestName(expected_->kind));
     checkedAgainst_ = name + expectedFrom_;
     if (hex.isEmpty())
-        return fail(QStringLiteral("Falha ao verificar"),
-                    QStringLiteral("Não foi possível ler %1 para verificá-lo (%2).")
+        return fail(CompletionJob::tr("Falha ao verificar"),
+                    CompletionJob::tr("Não foi possível ler %1 para verificá-lo (%2).")
                         .arg(quoted(finalName_), error));
     if (hex.toStdString() != expected_->hex) {
         running_ = false;
         outcome_ = JobOutcome::Mismatch;
         return emit finished(
-            false, QStringLiteral("O arquivo não confere com o %1").arg(checkedAgainst_),
-            QStringLiteral("O %1 do arquivo é %2, mas o %3 é %4: o arquivo não é o do servidor. "
-                           "Ele foi mantido em %5.")
+            false, CompletionJob::tr("O arquivo não confere com o %1").arg(checkedAgainst_),
+            CompletionJob::tr("O %1 do arquivo é %2, mas o %3 é %4: o arquivo não é o do servidor. "
+                              "Ele foi mantido em %5.")
                 .arg(name, hex, checkedAgainst_, QString::fromStdString(expected_->hex),
                      quoted(finalName_)));
     }
@@ -969,13 +992,13 @@ void CompletionJob::succeed()
 {
     running_ = false;
     outcome_ = JobOutcome::Done;
-    QString status = request_.inPlace ? QStringLiteral("Download terminado e unido")
-                                      : QStringLiteral("Download terminado");
+    QString status = request_.inPlace ? CompletionJob::tr("Download terminado e unido")
+                                      : CompletionJob::tr("Download terminado");
     if (expected_)
-        status += QStringLiteral(" - verificado (%1)").arg(checkedAgainst_);
+        status += CompletionJob::tr(" - verificado (%1)").arg(checkedAgainst_);
     QString note;
     if (!request_.inPlace && finalName_ != request_.destination)
-        note = QStringLiteral("%1 já existia; o arquivo novo foi gravado como %2.")
+        note = CompletionJob::tr("%1 já existia; o arquivo novo foi gravado como %2.")
                    .arg(quoted(request_.destination), quoted(finalName_));
     emit finished(true, status, note);
 }
@@ -1026,8 +1049,8 @@ void CompletionJob::closeOutput(bool keepPartial)
 QString CompletionJob::keptNote() const
 {
     if (written_ == 0)
-        return kNothingChanged;
-    return QStringLiteral("Os %1 bytes recebidos foram mantidos em %2.")
+        return nothingChanged();
+    return CompletionJob::tr("Os %1 bytes recebidos foram mantidos em %2.")
         .arg(count(written_), quoted(request_.inPlace ? request_.source : finalName_));
 }
 
